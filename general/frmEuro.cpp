@@ -1,0 +1,262 @@
+#include "frmEuro.h"
+
+#include "ereignisse.h"
+#include "fenster.h"
+#include "meldung.h"
+#include "twips.h"
+#include "zahlen.h"
+
+#include <QApplication>
+
+using ereignis::fehlerblock;
+using namespace rechnen;
+
+KELMO_FENSTER(frmEuro)
+
+namespace {
+
+const QString betrag = QStringLiteral("##,##0.00 ");
+const QString auf0 = QStringLiteral("Tippfehler - Wert wird auf 0 gesetzt");
+// Light yellow of the rate box until a money box is first used.
+const QColor hellgelb(255, 255, 192);
+
+double wert(const QLineEdit* box)
+{
+    return zahl(box->text());
+}
+
+// Background of a box or label in the palette; the caption boxes and the
+// labels paint it themselves.
+void hintergrund(QWidget* w, const QColor& farbe)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Base, farbe);
+    pal.setColor(QPalette::Window, farbe);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+} // namespace
+
+frmEuro::frmEuro(QWidget* parent) : QWidget(parent)
+{
+    setupUi(this);
+    // The rows as drawn: captions from 360 twips, the euro column from 2280,
+    // the DM column from 5280, which lies beyond the window's right edge
+    // until "in DM" widens the window.
+    gridFlaeche->setContentsMargins(twips(120), twips(180), 0, 0);
+    gridFlaeche->setSpacing(0);
+    gridFlaeche->setVerticalSpacing(twips(2040 - 1815));
+    gridFlaeche->setSizeConstraint(QLayout::SetFixedSize);
+    gridZeilen->setContentsMargins(twips(240), twips(120), twips(120), 0);
+    gridZeilen->setSpacing(0);
+    const int spalten[] = {1080 - 360, 2280 - 1080, 4200 - 2280, 5280 - 4200, 7200 - 5280, 600};
+    for (int i = 0; i < 6; ++i)
+        gridZeilen->setColumnMinimumWidth(i, twips(spalten[i]));
+    for (int i = 0; i < 3; ++i)
+        gridZeilen->setRowMinimumHeight(i, twips(500));
+    for (QLineEdit* b : {NettoEuro, UstEuro, BruttoEuro, NettoDM, UstDM, BruttoDM})
+        b->setFixedWidth(twips(1815));
+    USTProzent->setFixedWidth(twips(690));
+    Text1_2->setFixedWidth(twips(1440));
+    Text1_0->setFixedWidth(twips(1440));
+    Text1_1->setFixedWidth(twips(1080));
+    Shape1->setFixedSize(twips(4935, 1635));
+    Frame1->setFixedSize(twips(4935, 855));
+
+    // The row captions are boxes on the button face.
+    const QColor knopf = QApplication::palette().color(QPalette::Button);
+    for (QLineEdit* t : {Text1_2, Text1_1, Text1_0})
+        hintergrund(t, knopf);
+    QPalette rate = USTProzent->palette();
+    for (const auto gruppe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        rate.setColor(gruppe, QPalette::Text, Qt::black);
+    USTProzent->setPalette(rate);
+    RateFarbe(hellgelb);
+
+    resize(twips(5220, 3030));
+    move(twips(255), twips(1530));
+    // The first box in the tab order lies out of sight: typing starts in
+    // the net amount in euro.
+    NettoEuro->setFocus();
+
+    // Load: the rate with one decimal.
+    USTProzent->setText(format(USTProzent->text(), QStringLiteral("##,##0.0")));
+
+    ereignis::keyUp(NettoDM, [this] { NettoDM_KeyUp(); });
+    ereignis::keyUp(UstDM, [this] { UstDM_KeyUp(); });
+    ereignis::keyUp(BruttoDM, [this] { BruttoDM_KeyUp(); });
+    ereignis::keyUp(NettoEuro, [this] { NettoEuro_KeyUp(); });
+    ereignis::keyUp(UstEuro, [this] { UstEuro_KeyUp(); });
+    ereignis::keyUp(BruttoEuro, [this] { BruttoEuro_KeyUp(); });
+    ereignis::keyUp(USTProzent, [this] { USTProzent_KeyUp(); });
+    ereignis::click(Option1, [this] { Option1_Click(); });
+    ereignis::click(Option2, [this] { Option2_Click(); });
+}
+
+void frmEuro::RateFarbe(const QColor& farbe)
+{
+    QPalette pal = USTProzent->palette();
+    for (const auto gruppe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        pal.setColor(gruppe, QPalette::Base, farbe);
+    USTProzent->setPalette(pal);
+}
+
+double frmEuro::p() const
+{
+    return wert(USTProzent);
+}
+
+void frmEuro::SatzAlsWaehrung()
+{
+    USTProzent->setText(zahlText(waehrung(p())));
+}
+
+void frmEuro::InEuro()
+{
+    schreibe(BruttoEuro, teile(wert(BruttoDM), Kurs), betrag);
+    schreibe(UstEuro, teile(wert(UstDM), Kurs), betrag);
+    schreibe(NettoEuro, wert(BruttoEuro) - wert(UstEuro), betrag);
+}
+
+void frmEuro::InDM()
+{
+    schreibe(BruttoDM, wert(BruttoEuro) * Kurs, betrag);
+    schreibe(UstDM, wert(UstEuro) * Kurs, betrag);
+    schreibe(NettoDM, wert(BruttoDM) - wert(UstDM), betrag);
+}
+
+void frmEuro::Betrag(QLineEdit* box, const std::function<void()>& schritte)
+{
+    // Before the error block: even a failing first key frees the rate box.
+    USTProzent->setEnabled(true);
+    RateFarbe(QApplication::palette().color(QPalette::Base));
+    fehlerblock(schritte, [box] { box->setText(QStringLiteral("0")); }, auf0);
+}
+
+void frmEuro::NettoDM_KeyUp()
+{
+    Betrag(NettoDM, [this] {
+        SatzAlsWaehrung();
+        Netto = waehrung(wert(NettoDM));
+        schreibe(UstDM, wert(NettoDM) * p() / 100, betrag);
+        schreibe(BruttoDM, Netto + waehrung(wert(UstDM)), betrag);
+        USTProzent->setText(format(USTProzent->text(), QStringLiteral("##,##0.0 ")));
+        InEuro();
+    });
+}
+
+void frmEuro::NettoEuro_KeyUp()
+{
+    Betrag(NettoEuro, [this] {
+        SatzAlsWaehrung();
+        schreibe(UstEuro, wert(NettoEuro) * p() / 100, betrag);
+        schreibe(BruttoEuro, waehrung(wert(NettoEuro)) + waehrung(wert(UstEuro)), betrag);
+        USTProzent->setText(format(USTProzent->text(), QStringLiteral("##,##0.0")));
+        InDM();
+    });
+}
+
+void frmEuro::BruttoDM_KeyUp()
+{
+    Betrag(BruttoDM, [this] {
+        schreibe(NettoDM, teile(wert(BruttoDM), p() / 100 + 1), betrag);
+        schreibe(UstDM, wert(NettoDM) * p() / 100, betrag);
+        InEuro();
+    });
+}
+
+void frmEuro::BruttoEuro_KeyUp()
+{
+    Betrag(BruttoEuro, [this] {
+        schreibe(NettoEuro, teile(wert(BruttoEuro), p() / 100 + 1), betrag);
+        schreibe(UstEuro, wert(NettoEuro) * p() / 100, betrag);
+        InDM();
+    });
+}
+
+void frmEuro::UstDM_KeyUp()
+{
+    Betrag(UstDM, [this] {
+        Ust = waehrung(wert(UstDM));
+        schreibe(NettoDM, teile(wert(UstDM), p() / 100), betrag);
+        schreibe(BruttoDM, wert(NettoDM) + Ust, betrag);
+        USTProzent->setText(format(USTProzent->text(), QStringLiteral("##,##0.0")));
+        InEuro();
+    });
+}
+
+void frmEuro::UstEuro_KeyUp()
+{
+    Betrag(UstEuro, [this] {
+        Ust = waehrung(wert(UstEuro));
+        schreibe(NettoEuro, teile(wert(UstEuro), p() / 100), betrag);
+        schreibe(BruttoEuro, wert(NettoEuro) + Ust, betrag);
+        USTProzent->setText(format(USTProzent->text(), QStringLiteral("##,##0.0")));
+        InDM();
+    });
+}
+
+void frmEuro::USTProzent_KeyUp()
+{
+    if (NettoDM->text() == QStringLiteral("0")) {
+        meldung::eingabefehler(nullptr,
+                               QStringLiteral("Bitte zuerst einen anderen Parameter eingeben, um Divisionen durch "
+                                              "Null zu vermeiden!"),
+                               QStringLiteral("Unzweckmäßige Eingabereihenfolge"));
+        return;
+    }
+    // A rate or a net amount that is no number: the amounts stay as they
+    // were, and the user is told.
+    QLineEdit* const boxen[] = {UstDM, BruttoDM, UstEuro, BruttoEuro};
+    QStringList vorher;
+    for (QLineEdit* b : boxen)
+        vorher << b->text();
+    fehlerblock([this] { FunktionUSTProzent(); },
+                [&] {
+                    for (int i = 0; i < 4; ++i)
+                        boxen[i]->setText(vorher[i]);
+                },
+                QStringLiteral("Tippfehler - Beträge bleiben unverändert"));
+}
+
+void frmEuro::FunktionUSTProzent()
+{
+    schreibe(UstDM, wert(NettoDM) * p() / 100, betrag);
+    schreibe(BruttoDM, wert(NettoDM) + waehrung(wert(UstDM)), betrag);
+    schreibe(UstEuro, teile(wert(UstDM), Kurs), betrag);
+    schreibe(BruttoEuro, wert(NettoEuro) + waehrung(wert(UstEuro)), betrag);
+}
+
+void frmEuro::Aussenmass(const QSize& aussen)
+{
+    // The size of the whole window, title bar and borders included.
+    resize(aussen - (frameGeometry().size() - size()));
+}
+
+void frmEuro::Option1_Click()
+{
+    Aussenmass({twips(8625), frameGeometry().height()});
+    Shape1->setFixedWidth(twips(7695));
+}
+
+void frmEuro::Option2_Click()
+{
+    Kopierformat();
+}
+
+void frmEuro::Kopierformat()
+{
+    const QColor weiss = QApplication::palette().color(QPalette::Base);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, weiss);
+    setPalette(pal);
+    for (QWidget* x : std::initializer_list<QWidget*>{Text1_2, Text1_1, Text1_0, Label1_1, Label1_2, Label1_3,
+                                                      Label1_4, Label1_5, Label1_6, Frame1})
+        hintergrund(x, weiss);
+    // The flat look: a plain single line instead of the sunken frame.
+    for (QLineEdit* b : {USTProzent, NettoDM, UstDM, BruttoDM, NettoEuro, UstEuro, BruttoEuro})
+        b->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid palette(text); }"));
+    // Cuts off the options below 2340 twips: there is no way back.
+    Aussenmass({frameGeometry().width(), twips(2535)});
+}
