@@ -5,13 +5,30 @@
 #include <QByteArray>
 
 #include <charconv>
+#include <clocale>
+#include <locale.h>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 
 namespace {
 
-// Parses the German number syntax into a C-locale string for strtod.
+locale_t cLocale()
+{
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
+    return c;
+}
+
+// strtod in the C locale, whatever locale the process runs in: QApplication
+// takes the user's locale for the C library, and under de_DE a plain strtod
+// stops at the point of "0.05". Same rounding, same overflow to inf and
+// underflow to zero as strtod.
+double cZahl(const QByteArray& c)
+{
+    return strtod_l(c.constData(), nullptr, cLocale());
+}
+
+// Parses the German number syntax into a C-locale string for cZahl.
 // Returns false when the text is no number.
 bool zerlege(const QString& text, QByteArray& c)
 {
@@ -85,7 +102,9 @@ Dezimal dezimal(double x)
     const char* e = std::strchr(buf, 'e');
     d.ziffern.append(buf[0]);
     d.ziffern.append(buf + 2, int(e - (buf + 2)));
-    d.punkt = std::atoi(e + 1) + 1;
+    int exponent = 0;
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), buf + std::strlen(buf), exponent);
+    d.punkt = exponent + 1;
     while (d.ziffern.endsWith('0'))
         d.ziffern.chop(1);
     return d;
@@ -129,12 +148,21 @@ void runde(Dezimal& d, int stellen, bool gerade = false)
 
 } // namespace
 
+CZahlen::CZahlen() : m_vorher(uselocale(cLocale()))
+{
+}
+
+CZahlen::~CZahlen()
+{
+    uselocale(static_cast<locale_t>(m_vorher));
+}
+
 double zahl(const QString& text)
 {
     QByteArray c;
     if (!zerlege(text, c))
         throw Laufzeitfehler(Fehler::Typen);
-    const double x = std::strtod(c.constData(), nullptr);
+    const double x = cZahl(c);
     if (!std::isfinite(x))
         throw Laufzeitfehler(Fehler::Ueberlauf);
     return x == 0.0 ? 0.0 : x;
@@ -143,7 +171,7 @@ double zahl(const QString& text)
 bool istZahl(const QString& text)
 {
     QByteArray c;
-    return zerlege(text, c) && std::isfinite(std::strtod(c.constData(), nullptr));
+    return zerlege(text, c) && std::isfinite(cZahl(c));
 }
 
 QString zahlText(double x)
@@ -251,5 +279,5 @@ double waehrung(double x)
     if (d.ziffern.isEmpty())
         return 0.0;
     const QByteArray c = QByteArray(d.negativ ? "-0." : "0.") + d.ziffern + 'e' + QByteArray::number(d.punkt);
-    return std::strtod(c.constData(), nullptr);
+    return cZahl(c);
 }

@@ -5,7 +5,22 @@
 #include <QString>
 
 // Numbers and their texts under German regional settings: decimal comma,
-// point as thousands separator.
+// point as thousands separator, in every locale the process runs in.
+
+// While it lives, the C library of this thread reads and writes numbers as
+// in the C locale (decimal point), whatever locale the user's desktop sets:
+// for a library that turns numbers into text and back through the C library,
+// such as the worksheets' formula engine.
+class CZahlen {
+public:
+    CZahlen();
+    ~CZahlen();
+    CZahlen(const CZahlen&) = delete;
+    CZahlen& operator=(const CZahlen&) = delete;
+
+private:
+    void* m_vorher;
+};
 
 // Reads a number the way a user types it: blanks around it, a leading sign,
 // thousands points (skipped), a decimal comma and an exponent are allowed;

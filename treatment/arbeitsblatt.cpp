@@ -253,6 +253,9 @@ void Arbeitsblatt::formel(const char* bereich, const char* formel)
     const abs_range_t b = d->bereich(QString::fromLatin1(bereich));
     // Parsed once for the first cell; the cells share the tokens, whose
     // relative references count from the cell that is computed.
+    // The formulas are written with a decimal point ("1.047"), which the
+    // engine reads through the C library.
+    const CZahlen punkt;
     ixion::formula_tokens_store_ptr_t tokens = ixion::formula_tokens_store::create();
     tokens->get() = ixion::parse_formula_string(d->cx, b.first, *d->namen, formel);
     jedeZelle(b, [&](const abs_address_t& pos) {

@@ -6,8 +6,10 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTest>
 
+#include <clocale>
 #include <cmath>
 #include <limits>
 
@@ -290,6 +292,31 @@ private slots:
         QCOMPARE(rechnen::hoch(-8.0, 3.0), -512.0); // whole exponents of negative bases are fine
         QCOMPARE(rechnen::hoch(16.0, 0.5), 4.0);
         QCOMPARE(rechnen::teile(1.0, 4.0), 0.25);
+    }
+
+    // The number rules are German whatever locale the process runs in:
+    // QApplication hands the user's locale to the C library.
+    void gebietsschema_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("C") << QByteArray("C");
+        QTest::newRow("de_DE") << QByteArray("de_DE.UTF-8");
+        QTest::newRow("en_US") << QByteArray("en_US.UTF-8");
+    }
+    void gebietsschema()
+    {
+        QFETCH(QByteArray, name);
+        const QByteArray vorher = std::setlocale(LC_ALL, nullptr);
+        const auto zurueck = qScopeGuard([&] { std::setlocale(LC_ALL, vorher.constData()); });
+        QVERIFY2(std::setlocale(LC_ALL, name.constData()), name + " fehlt (tools/bauen erzeugt es)");
+        const QStringList ist{::zahlText(zahl(QStringLiteral("0,05"))),
+                              ::zahlText(zahl(QStringLiteral("1.234,5678E-2"))),
+                              format(QStringLiteral("2,0833333"), QStringLiteral("##,##0.000")),
+                              format(1234567.891, QStringLiteral("##,##0.00 ")),
+                              ::zahlText(::waehrung(8.403361344)),
+                              ::zahlText(zahl(QStringLiteral("1E-400"))),
+                              QString::number(istZahl(QStringLiteral("1E400")))};
+        QCOMPARE(ist, (QStringList{"0,05", "12,345678", "2,083", "1.234.567,89 ", "8,4034", "0", "0"}));
     }
 
     void beschreibungen()

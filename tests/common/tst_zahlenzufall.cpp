@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <bit>
 #include <charconv>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <random>
@@ -121,7 +122,9 @@ class TestZahlenZufall : public QObject {
             return melde(QStringLiteral("zahlText(%1) = \"%2\"").arg(genau(x), t));
         char buf[40];
         *std::to_chars(buf, buf + 39, x, std::chars_format::scientific, 14).ptr = 0;
-        const double erwartet = std::strtod(buf, nullptr);
+        double erwartet = 0; // beyond the range when rounding to 15 digits carries over
+        if (std::from_chars(buf, buf + std::strlen(buf), erwartet).ec == std::errc::result_out_of_range)
+            erwartet = std::copysign(G::infinity(), x);
         double v = 0;
         const auto f = fehlerVon([&] { v = zahl(t); });
         if (std::isinf(erwartet) ? f != Fehler::Ueberlauf : (f || v != erwartet))
