@@ -4,6 +4,7 @@
 #include "meldung.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QTextEdit>
 
 #include <utility>
@@ -38,6 +40,35 @@ public:
 private:
     QEvent::Type m_art;
     std::function<void(QKeyEvent*)> m_h;
+};
+
+// A key release in the control is input only when the key was pressed while
+// the control had the focus: the release of the Tab that moved the focus here,
+// of the Shift or Alt of Shift+Tab and Alt+Tab, or of a key pressed before
+// the focus came, changes nothing. Every key pressed and released in the
+// control (cursor keys, Shift, Ctrl+C, Enter) recomputes.
+class Loslassen : public QObject {
+public:
+    Loslassen(QObject* eltern, Handler h) : QObject(eltern), m_h(std::move(h)) {}
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::FocusIn: m_gedrueckt.clear(); break;
+        case QEvent::KeyPress: m_gedrueckt.insert(static_cast<QKeyEvent*>(e)->key()); break;
+        case QEvent::KeyRelease: {
+            const auto* k = static_cast<QKeyEvent*>(e);
+            if (!k->isAutoRepeat() && m_gedrueckt.remove(k->key()))
+                geschuetzt(m_h);
+            break;
+        }
+        default: break;
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    Handler m_h;
+    QSet<int> m_gedrueckt;
 };
 
 // Swallows the pending release application-wide; any other key press ends it.
@@ -102,7 +133,7 @@ void fehlerblock(const Handler& schritte, const Handler& ruecksetzen, const QStr
 
 void keyUp(QWidget* w, Handler h)
 {
-    w->installEventFilter(new TastenFilter(w, QEvent::KeyRelease, [h = std::move(h)](QKeyEvent*) { geschuetzt(h); }));
+    w->installEventFilter(new Loslassen(w, std::move(h)));
 }
 
 void keyPress(QWidget* w, std::function<void(int)> h)
@@ -188,6 +219,32 @@ void change(QScrollBar* s, Handler h)
 
 namespace {
 
+// Whether a control can be seen: not wholly cut off by its window or a frame
+// around it (a window lower than its content hides the lower controls until
+// it is made higher). A scroll area's view cuts nothing off: it scrolls to
+// the control that gets the focus.
+bool inSicht(const QWidget* w)
+{
+    QRect r = w->rect();
+    for (const QWidget* k = w; !k->isWindow() && k->parentWidget(); k = k->parentWidget()) {
+        const QWidget* p = k->parentWidget();
+        const auto* flaeche = qobject_cast<const QAbstractScrollArea*>(p->parentWidget());
+        if (flaeche && flaeche->viewport() == p) {
+            r = p->rect();
+            continue;
+        }
+        r = r.translated(k->pos()).intersected(p->rect());
+        if (r.isEmpty())
+            return false;
+    }
+    return true;
+}
+
+bool tabHalt(const QWidget* w)
+{
+    return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy();
+}
+
 bool enter(const QKeyEvent* k)
 {
     return (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
@@ -198,8 +255,7 @@ bool enter(const QKeyEvent* k)
 bool andererTabHalt(const QWidget* box)
 {
     for (const QWidget* w = box->nextInFocusChain(); w && w != box; w = w->nextInFocusChain())
-        if (w->window() == box->window() && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)
-            && !w->focusProxy())
+        if (w->window() == box->window() && tabHalt(w) && inSicht(w))
             return true;
     return false;
 }
@@ -213,11 +269,29 @@ bool reichtTabWeiter(const QObject* o)
     return false;
 }
 
+// A window that opens with the focus on a control out of sight gives it to
+// the first one in sight instead.
+void fokusInSicht(QWidget* fenster)
+{
+    QWidget* fokus = fenster->focusWidget();
+    QWidget* erster = nullptr;
+    for (QWidget* w = fenster->nextInFocusChain(); w && w != fenster && !erster; w = w->nextInFocusChain())
+        if (w->window() == fenster && tabHalt(w))
+            erster = w;
+    if (!erster || inSicht(fokus ? fokus : erster))
+        return;
+    for (QWidget* w = erster; w && w != fenster; w = w->nextInFocusChain())
+        if (w->window() == fenster && tabHalt(w) && inSicht(w))
+            return w->setFocus(Qt::TabFocusReason);
+}
+
 class Tastatur : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override
     {
+        if (e->type() == QEvent::Show && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow())
+            fokusInSicht(static_cast<QWidget*>(o));
         if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)
             return QObject::eventFilter(o, e);
         auto* k = static_cast<QKeyEvent*>(e);
@@ -241,10 +315,38 @@ public:
         }
         // Where the focus chain finds no other control, the key would be
         // typed into the box; it is dropped instead.
-        const bool tab = k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab;
-        if (tab && reichtTabWeiter(o) && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-            return e->type() == QEvent::KeyPress && !andererTabHalt(static_cast<QWidget*>(o));
+        const bool tab = (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab)
+                         && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        const bool druck = e->type() == QEvent::KeyPress;
+        if (tab && druck && reichtTabWeiter(o) && !andererTabHalt(static_cast<QWidget*>(o)))
+            return true;
+        // Tab passes over the controls out of sight: they lose their Tab stop
+        // while the key moves the focus.
+        if (tab && druck && !m_weiter && o->isWidgetType())
+            return ohneVerdeckte(o, e);
         return QObject::eventFilter(o, e);
+    }
+
+private:
+    bool m_weiter = false;
+
+    bool ohneVerdeckte(QObject* o, QEvent* e)
+    {
+        QList<std::pair<QPointer<QWidget>, Qt::FocusPolicy>> verdeckt;
+        for (QWidget* w : static_cast<QWidget*>(o)->window()->findChildren<QWidget*>())
+            if (tabHalt(w) && !inSicht(w)) {
+                verdeckt.append({w, w->focusPolicy()});
+                w->setFocusPolicy(Qt::FocusPolicy(w->focusPolicy() & ~Qt::TabFocus));
+            }
+        if (verdeckt.isEmpty())
+            return false;
+        m_weiter = true;
+        QCoreApplication::sendEvent(o, e);
+        m_weiter = false;
+        for (const auto& [w, regel] : verdeckt)
+            if (w)
+                w->setFocusPolicy(regel);
+        return true;
     }
 };
 

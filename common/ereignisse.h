@@ -19,7 +19,10 @@ namespace ereignis {
 
 using Handler = std::function<void()>;
 
-// A key released in the control, whatever the key; auto-repeat is ignored.
+// A key released in the control, whatever the key, when it was pressed there
+// while the control had the focus: the release of the Tab (and Shift, Alt)
+// that moved the focus into it is no input, nor is a key pressed before the
+// focus came. Auto-repeat is ignored.
 void keyUp(QWidget* w, Handler h);
 // A key pressed in the control, with its character code (Enter = 13,
 // Backspace = 8, Escape = 27). Runs before the control takes the key. Tab
@@ -69,6 +72,9 @@ void verschluckeLoslassen(int taste);
 //   step to the larger or the smaller value.
 // - Tab and Shift+Tab in a multi-line box that hands Tab on are never typed
 //   into it, also when the window has no other control to go to.
+// - Tab and Shift+Tab pass over controls out of sight (below the window's
+//   lower edge, or in a panel that is closed), and a window that opens
+//   gives the focus to the first control in sight.
 void tastaturRegeln();
 
 // Watches the controls it is installed on for a key that is pressed there but

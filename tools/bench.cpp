@@ -346,7 +346,10 @@ Loslassen loslassen(QLineEdit* box, const QStringList& werte, int mal)
     for (int k = 0; k < mal; ++k) {
         box->setText(werte.at(k % werte.size()));
         QCoreApplication::processEvents();
-        QKeyEvent los(QEvent::KeyRelease, Qt::Key_0, Qt::NoModifier, QStringLiteral("0"));
+        // A key counts when it was pressed in the box: the cursor key End.
+        QKeyEvent druck(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
+        QApplication::sendEvent(box, &druck);
+        QKeyEvent los(QEvent::KeyRelease, Qt::Key_End, Qt::NoModifier);
         Uhr u;
         u.start();
         QApplication::sendEvent(box, &los);

@@ -85,6 +85,13 @@ QStringList inhalt(QWidget* w)
     return t;
 }
 
+// Whether the control lies at least in part inside its window, where the user
+// can see it.
+bool inSicht(const QWidget* w, const QWidget* k)
+{
+    return QRect(k->mapTo(w, QPoint(0, 0)), k->size()).intersects(w->rect());
+}
+
 // Once round by Tab (or Shift+Tab), pressed where the focus is; released
 // where it went, or not at all, so that only the focus moves.
 void rundum(QWidget* w, bool vor, bool loslassen)
@@ -104,6 +111,7 @@ void rundum(QWidget* w, bool vor, bool loslassen)
         QWidget* neu = QApplication::focusWidget();
         QVERIFY2(neu && w->isAncestorOf(neu) && (neu != jetzt || erreichbar() == 1),
                  qPrintable(jetzt->objectName() + " -> " + (neu ? neu->objectName() : "niemand")));
+        QVERIFY2(inSicht(w, neu), qPrintable(neu->objectName() + " ausser Sicht"));
         if (loslassen)
             QTest::keyRelease(neu, Qt::Key_Tab);
         jetzt = QApplication::focusWidget();
@@ -137,6 +145,8 @@ private slots:
         Testumgebung umgebung;
         QWidget* w = oeffne(fenstername);
         QVERIFY(w);
+        const QWidget* fokus = QApplication::focusWidget();
+        QVERIFY2(!fokus || inSicht(w, fokus), qPrintable((fokus ? fokus->objectName() : QString()) + " ausser Sicht"));
         const QStringList vorher = inhalt(w);
         for (const bool vor : {true, false}) {
             ::rundum(w, vor, false);

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -38,6 +39,69 @@ private slots:
         QCOMPARE(n, 4);
         loslassen(&box, Qt::Key_A, true);
         QCOMPARE(n, 4);
+    }
+
+    // A key release is input to a box only when the key was pressed there
+    // while the box had the focus. Steps: "+Taste" pressed and "-Taste" let
+    // go where the focus is; the count is that of the releases box B takes.
+    void nurEigeneTasten_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("schritte");
+        QTest::addColumn<int>("eingaben");
+        QTest::newRow("tab hinein") << "A"
+                                    << "+Tab -Tab" << 0;
+        QTest::newRow("shift+tab hinein") << "A"
+                                          << "+Shift +Backtab -Backtab -Shift" << 0;
+        QTest::newRow("alt von alt+tab") << "B"
+                                         << "-Alt -Tab" << 0;
+        QTest::newRow("vor dem fokus gedrückt") << "A"
+                                                << "+5 +Tab -Tab -5" << 0;
+        QTest::newRow("wieder hinein, alte taste") << "B"
+                                                   << "+Tab +5 -Tab +Tab -Tab -5" << 0;
+        QTest::newRow("tab hinaus") << "B"
+                                    << "+Tab -Tab" << 0;
+        QTest::newRow("ziffer") << "B"
+                                << "+5 -5" << 1;
+        QTest::newRow("pfeil, pos1, ende") << "B"
+                                           << "+Left -Left +Home -Home +End -End" << 3;
+        QTest::newRow("umschalt") << "B"
+                                  << "+Shift -Shift" << 1;
+        QTest::newRow("strg+c") << "B"
+                                << "+Ctrl +C -C -Ctrl" << 2;
+        QTest::newRow("enter, leertaste") << "B"
+                                          << "+Return -Return +Space -Space" << 2;
+        QTest::newRow("tab hinein, dann tippen") << "A"
+                                                 << "+Tab -Tab +5 -5" << 1;
+    }
+    void nurEigeneTasten()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, schritte);
+        QFETCH(int, eingaben);
+        QWidget w;
+        auto* l = new QVBoxLayout(&w);
+        auto* a = new QLineEdit;
+        auto* b = new QLineEdit;
+        a->setObjectName(QStringLiteral("A"));
+        l->addWidget(a);
+        l->addWidget(b);
+        int n = 0;
+        ereignis::keyUp(b, [&] { ++n; });
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        (start == u"A" ? a : b)->setFocus();
+        for (const QString& s : schritte.split(u' ')) {
+            const QString name = s.mid(1);
+            const Qt::Key taste = name == u"Ctrl"    ? Qt::Key_Control
+                                  : name == u"Shift" ? Qt::Key_Shift
+                                  : name == u"Alt"   ? Qt::Key_Alt
+                                                     : QKeySequence::fromString(name)[0].key();
+            QWidget* fokus = QApplication::focusWidget();
+            QVERIFY(fokus);
+            s.startsWith(u'+') ? QTest::keyPress(fokus, taste) : QTest::keyRelease(fokus, taste);
+        }
+        QCOMPARE(n, eingaben);
     }
 
     void keyPress_data()
