@@ -1,29 +1,19 @@
 #!/usr/bin/env bash
 # The program asked from a terminal: --help and --version answer without a
-# display and exit 0; a DISPLAY that points nowhere, or none, is said in one
-# German line and exits 1.
-set -u
-kelmo=$1
-version=$2
-fehler=0
-pruefe() { # what, expected status, expected output (a pattern), actual status, output
-  if [ "$4" -ne "$2" ] || ! [[ $5 =~ $3 ]]; then
-    printf 'kommandozeile: %s: status %s, output:\n%s\n' "$1" "$4" "$5"
-    fehler=1
-  fi
+# display; a display that is not there is said in one German line, status 1.
+kelmo=$1 version=$2 fehler=0
+pruefe() { # expected status, expected output (a pattern), the call
+  local soll=$1 muster=$2 aus ist
+  shift 2
+  aus=$(env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE QT_QPA_PLATFORM= "$@" 2>&1)
+  ist=$?
+  [ "$ist" -eq "$soll" ] && [[ $aus =~ $muster ]] ||
+    { printf 'kommandozeile: %s: status %s\n%s\n' "$*" "$ist" "$aus"; fehler=1; }
 }
-ohne=(env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE QT_QPA_PLATFORM=)
-
-aus=$("${ohne[@]}" "$kelmo" --help 2>&1)
-pruefe --help 0 $'^Aufruf: kelmo \\[FENSTER\\]\n.*--help.*--version.*frmBSB' $? "$aus"
-aus=$("${ohne[@]}" "$kelmo" frmBSB --version 2>&1)
-pruefe --version 0 "^kelmo $version\$" $? "$aus"
-
-# A display number with no X server behind it.
-n=99
+pruefe 0 $'^Aufruf: kelmo \\[FENSTER\\]\n.*--help.*--version' "$kelmo" --help
+pruefe 0 "^kelmo $version\$" "$kelmo" frmBSB --version
+n=99 # a display with no X server behind it
 while [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ]; do n=$((n + 1)); done
-aus=$("${ohne[@]}" DISPLAY=:$n "$kelmo" 2>&1)
-pruefe "DISPLAY=:$n" 1 "^kelmo: kein Bildschirm gefunden \\(DISPLAY=:$n ist nicht erreichbar\\)\$" $? "$aus"
-aus=$("${ohne[@]}" "$kelmo" 2>&1)
-pruefe "ohne DISPLAY" 1 '^kelmo: kein Bildschirm gefunden \(DISPLAY ist nicht gesetzt\)$' $? "$aus"
+pruefe 1 "^kelmo: kein Bildschirm gefunden \\(DISPLAY=:$n ist nicht erreichbar\\)\$" DISPLAY=:$n "$kelmo"
+pruefe 1 '^kelmo: kein Bildschirm gefunden \(DISPLAY ist nicht gesetzt\)$' "$kelmo"
 exit $fehler

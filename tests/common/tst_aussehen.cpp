@@ -91,41 +91,38 @@ private slots:
     }
 
     // Qt's own context menus, opened by a right click, read German in every
-    // locale (the sanitizer tests run under C.UTF-8).
+    // locale (the sanitizer tests run under C.UTF-8); "" is a separator.
     void standardmenueDeutsch_data()
     {
-        QTest::addColumn<QString>("art");
+        QTest::addColumn<bool>("leiste");
         QTest::addColumn<QString>("eintraege");
-        QTest::newRow("textfeld") << "QLineEdit"
-                                  << "&Rückgängig|Wieder&herstellen|&Ausschneiden|&Kopieren|Einf&ügen|Löschen|"
+        QTest::newRow("textfeld") << false
+                                  << "&Rückgängig|Wieder&herstellen||&Ausschneiden|&Kopieren|Einf&ügen|Löschen||"
                                      "Alles auswählen";
-        QTest::newRow("bildlaufleiste") << "QScrollBar"
-                                        << "Hierher scrollen|Anfang|Ende|Eine Seite nach oben|Eine Seite nach "
-                                           "unten|Nach oben scrollen|Nach unten scrollen";
+        QTest::newRow("bildlaufleiste") << true
+                                        << "Hierher scrollen||Anfang|Ende||Eine Seite nach oben|Eine Seite nach "
+                                           "unten||Nach oben scrollen|Nach unten scrollen";
     }
     void standardmenueDeutsch()
     {
-        QFETCH(QString, art);
-        QFETCH(QString, eintraege);
+        QFETCH(bool, leiste);
         Testumgebung umgebung;
-        QWidget fenster;
-        QWidget* w = art == "QLineEdit" ? static_cast<QWidget*>(new QLineEdit(QStringLiteral("x"), &fenster))
-                                        : new QScrollBar(Qt::Vertical, &fenster);
-        w->resize(100, 100);
-        fenster.show();
+        QLineEdit box(QStringLiteral("x"));
+        QScrollBar bildlauf;
+        QWidget* w = leiste ? static_cast<QWidget*>(&bildlauf) : &box;
+        w->show();
         QStringList gelesen;
         QTimer::singleShot(0, [&] {
             if (auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
                 for (const QAction* a : menue->actions())
-                    if (!a->isSeparator())
-                        gelesen << a->text().section(u'\t', 0, 0);
+                    gelesen << a->text().section(u'\t', 0, 0);
                 menue->close();
             }
         });
         QContextMenuEvent rechts(QContextMenuEvent::Mouse, QPoint(5, 5), w->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(w, &rechts); // a scroll bar's menu returns once closed, a box's at once
         ruhe();
-        QCOMPARE(gelesen.join(u'|'), eintraege);
+        QTEST(gelesen.join(u'|'), "eintraege");
     }
 };
 

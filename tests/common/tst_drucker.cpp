@@ -42,16 +42,14 @@ private slots:
         QVERIFY(!drucker::zeichne(p, {3, 5, zeilen, "Seite"}));
     }
 
-    // A queue the print system does not have refuses the job, and the page
-    // is reported as not printed. The print system asked is one that is not
-    // there, so that no printer of the machine gets a page.
+    // A job the print system does not take is not printed. The print system
+    // asked is one that is not there, so no printer of the machine gets a page.
     void abgelehnterAuftrag()
     {
         QTemporaryDir ordner;
-        qputenv("CUPS_SERVER", ordner.filePath(QStringLiteral("kein-cups.sock")).toUtf8());
-        const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 15, 20, 15));
-        QCOMPARE(drucker::reicheEin("kelmo-gibt-es-nicht", a4, {3, 5, {"1.234,57"}, "Schlamm"}),
-                 drucker::Ergebnis::Fehlgeschlagen);
+        qputenv("CUPS_SERVER", ordner.filePath(QStringLiteral("kein.sock")).toUtf8());
+        const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, {});
+        QCOMPARE(drucker::reicheEin("gibt-es-nicht", a4, {3, 5, {"1"}, "Schlamm"}), drucker::Ergebnis::Fehlgeschlagen);
     }
 };
 
