@@ -9,8 +9,11 @@
 #include <QColor>
 #include <QFile>
 #include <QFont>
+#include <QLibraryInfo>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QTranslator>
 #include <QVariant>
 #include <QWidget>
 
@@ -47,6 +50,24 @@ void setze(QWidget* w, const char* eigenschaft, const QVariant& wert)
     richteNeuEin(w, [&] { w->setProperty(eigenschaft, wert); });
 }
 
+// Qt's own texts (the context menus of boxes and scroll bars, the buttons of
+// a standard dialog) in German, whatever language the desktop has: the
+// program is German throughout. Loaded once; without the translation
+// (qt6-translations-l10n) they stay English.
+void qtAufDeutsch()
+{
+    static QPointer<QTranslator> uebersetzung;
+    if (uebersetzung)
+        return;
+    auto* t = new QTranslator(qApp);
+    if (t->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(t);
+        uebersetzung = t;
+    } else {
+        delete t;
+    }
+}
+
 } // namespace
 
 QString stilblatt()
@@ -75,6 +96,7 @@ QString stilblatt()
 
 void anwenden()
 {
+    qtAufDeutsch();
     qApp->setStyleSheet(stilblatt());
     zahlfeld::einrichten();
     ereignis::tastaturRegeln();

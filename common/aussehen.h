@@ -36,9 +36,9 @@ class QWidget;
 // the style sheet knows no tooltip colour).
 namespace aussehen {
 
-// Puts the program's style sheet, its keyboard rules and the rule for number
-// fields (common/zahlfeld) on the application (once, at start; the test
-// environment does the same).
+// Puts Qt's German texts, the program's style sheet, its keyboard rules and
+// the rule for number fields (common/zahlfeld) on the application (once, at
+// start; the test environment does the same).
 void anwenden();
 // The program's style sheet with the colours of common/farben put in.
 QString stilblatt();

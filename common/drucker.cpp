@@ -2,11 +2,16 @@
 
 #include "naht.h"
 
+#include <QDir>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryFile>
+
+#include <cups/cups.h>
 
 namespace drucker {
 namespace {
@@ -18,8 +23,11 @@ public:
         const QPrinterInfo standard = QPrinterInfo::defaultPrinter();
         if (standard.isNull())
             return Ergebnis::KeinDrucker;
-        QPrinter p(standard, QPrinter::HighResolution);
-        return zeichne(p, seite) ? Ergebnis::Gedruckt : Ergebnis::Fehlgeschlagen;
+        // Qt's own CUPS job drops the print system's answer, so that a
+        // refused job would look printed: the page goes in as a PDF file of
+        // the printer's page instead, and the answer is read.
+        const QPrinter p(standard, QPrinter::HighResolution);
+        return reicheEin(standard.printerName(), p.pageLayout(), seite);
     }
 };
 
@@ -36,6 +44,28 @@ Drucker* setzeDrucker(Drucker* drucker)
 Ergebnis drucke(const Seite& seite)
 {
     return aktueller->drucke(seite);
+}
+
+Ergebnis reicheEin(const QString& warteschlange, const QPageLayout& layout, const Seite& seite)
+{
+    QTemporaryFile datei(QDir::tempPath() + QStringLiteral("/kelmo-XXXXXX.pdf"));
+    if (!datei.open())
+        return Ergebnis::Fehlgeschlagen;
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(datei.fileName());
+    pdf.setPageLayout(layout);
+    if (!zeichne(pdf, seite))
+        return Ergebnis::Fehlgeschlagen;
+    const QByteArray name = warteschlange.section(u'/', 0, 0).toUtf8();
+    const QByteArray instanz = warteschlange.section(u'/', 1).toUtf8();
+    cups_dest_t* ziel =
+        cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(), instanz.isEmpty() ? nullptr : instanz.constData());
+    const int auftrag =
+        cupsPrintFile(name.constData(), QFile::encodeName(datei.fileName()).constData(),
+                      seite.auftrag.toUtf8().constData(), ziel ? ziel->num_options : 0, ziel ? ziel->options : nullptr);
+    cupsFreeDests(ziel ? 1 : 0, ziel);
+    return auftrag > 0 ? Ergebnis::Gedruckt : Ergebnis::Fehlgeschlagen;
 }
 
 bool zeichne(QPrinter& drucker, const Seite& seite)

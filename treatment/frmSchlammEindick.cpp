@@ -259,7 +259,7 @@ void frmSchlammEindick::txtentTS_KeyUp()
 // The rounded text is only printed: the volume itself keeps its value.
 void frmSchlammEindick::cmdDrucken_Click()
 {
-    drucker::Seite seite{3, 5, {}};
+    drucker::Seite seite{3, 5, {}, windowTitle()};
     for (int i = 0; i < 7; ++i)
         seite.zeilen << QString(55, u'_');
     seite.zeilen << format(SVm3d.text(), zweiStellen);

@@ -7,7 +7,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 using Schritt = void (*)(QWidget*);
 Q_DECLARE_METATYPE(Schritt)
@@ -85,6 +88,41 @@ private slots:
         QCOMPARE(l->palette().color(QPalette::Window), farben::rosa);
         aussehen::rosa(l, false);
         QCOMPARE(l->palette().color(QPalette::Window), gelb);
+    }
+
+    // Qt's own context menus, opened by a right click, read German in every
+    // locale (the sanitizer tests run under C.UTF-8); "" is a separator.
+    void standardmenueDeutsch_data()
+    {
+        QTest::addColumn<bool>("leiste");
+        QTest::addColumn<QString>("eintraege");
+        QTest::newRow("textfeld") << false
+                                  << "&Rückgängig|Wieder&herstellen||&Ausschneiden|&Kopieren|Einf&ügen|Löschen||"
+                                     "Alles auswählen";
+        QTest::newRow("bildlaufleiste") << true
+                                        << "Hierher scrollen||Anfang|Ende||Eine Seite nach oben|Eine Seite nach "
+                                           "unten||Nach oben scrollen|Nach unten scrollen";
+    }
+    void standardmenueDeutsch()
+    {
+        QFETCH(bool, leiste);
+        Testumgebung umgebung;
+        QLineEdit box(QStringLiteral("x"));
+        QScrollBar bildlauf;
+        QWidget* w = leiste ? static_cast<QWidget*>(&bildlauf) : &box;
+        w->show();
+        QStringList gelesen;
+        QTimer::singleShot(0, [&] {
+            if (auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (const QAction* a : menue->actions())
+                    gelesen << a->text().section(u'\t', 0, 0);
+                menue->close();
+            }
+        });
+        QContextMenuEvent rechts(QContextMenuEvent::Mouse, QPoint(5, 5), w->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(w, &rechts); // a scroll bar's menu returns once closed, a box's at once
+        ruhe();
+        QTEST(gelesen.join(u'|'), "eintraege");
     }
 };
 

@@ -1,7 +1,9 @@
 // The printed page, painted into a PDF file by the real printing code and
-// read back with pdftotext: texts and positions in points.
+// read back with pdftotext: texts and positions in points; and a job the
+// print system does not take.
 #include "drucker.h"
 
+#include <QPageLayout>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -19,7 +21,7 @@ private slots:
         p.setOutputFileName(ordner.filePath(QStringLiteral("seite.pdf")));
         p.setPageMargins(QMarginsF(20, 15, 20, 15), QPageLayout::Millimeter);
         const QStringList zeilen = QStringList(7, QString(55, u'_')) << QStringLiteral("1.234,57");
-        QVERIFY(drucker::zeichne(p, {3, 5, zeilen}));
+        QVERIFY(drucker::zeichne(p, {3, 5, zeilen, "Seite"}));
         QProcess pdftotext;
         pdftotext.start(QStringLiteral("pdftotext"), {"-bbox", p.outputFileName(), "-"});
         QVERIFY2(pdftotext.waitForFinished(), "pdftotext fehlt (Paket poppler-utils)");
@@ -37,7 +39,17 @@ private slots:
         for (int i = 1; i < lage.size(); ++i)
             QVERIFY(qAbs(lage[i].x() - 20 * mm) < 1.5 && qAbs(lage[i].y() - lage[i - 1].y() - abstand) < 0.5);
         p.setOutputFileName(QStringLiteral("/gibt/es/nicht/seite.pdf"));
-        QVERIFY(!drucker::zeichne(p, {3, 5, zeilen}));
+        QVERIFY(!drucker::zeichne(p, {3, 5, zeilen, "Seite"}));
+    }
+
+    // A job the print system does not take is not printed. The print system
+    // asked is one that is not there, so no printer of the machine gets a page.
+    void abgelehnterAuftrag()
+    {
+        QTemporaryDir ordner;
+        qputenv("CUPS_SERVER", ordner.filePath(QStringLiteral("kein.sock")).toUtf8());
+        const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, {});
+        QCOMPARE(drucker::reicheEin("gibt-es-nicht", a4, {3, 5, {"1"}, "Schlamm"}), drucker::Ergebnis::Fehlgeschlagen);
     }
 };
 

@@ -12,15 +12,18 @@ class TestSchlammEindick : public QObject {
     }
     static QString lies(frmSchlammEindick* w, Testumgebung& u, const QString& s)
     {
-        QString seite = "seite=";
-        for (const drucker::Seite& p : u.drucker.seiten)
+        QString seite = "seite=", auftrag = "auftrag=";
+        for (const drucker::Seite& p : u.drucker.seiten) {
             seite += QStringLiteral("%1 %2 ").arg(p.linksCm).arg(p.obenCm) + p.zeilen.join(u'/');
-        return s.startsWith("seite=") ? seite : stand(w, {s})[0];
+            auftrag += p.auftrag;
+        }
+        return s.startsWith("seite=") ? seite : s.startsWith("auftrag=") ? auftrag : stand(w, {s})[0];
     }
 
 private slots:
     // Steps of the row runner, "drucker=1" the printer's answer; besides the
-    // controls, "seite=" is what was printed.
+    // controls, "seite=" is what was printed and "auftrag=" the job's name in
+    // the print queue.
     void ablauf_data()
     {
         spalten();
@@ -49,7 +52,8 @@ private slots:
               {fehler(Fehler::DivisionDurchNull, "Tippfehler?")});
         reihe("g 0", "txtgEd:0;txtTMtd+1", "txtgEd=0;txtTMtd=0;lblTMkgh=41,7", {fehler(Fehler::DivisionDurchNull, z)});
         reihe("buchstabe", "txtEW+x", "txtEW=1;txtTS.visible=false", {fehler(Fehler::Typen, z)});
-        reihe("drucken vor jeder rechnung", "cmdDrucken!", seite);
+        const QString titel = "Schlammentwässerung - Eindickung - Zentrifugation - Trocknung";
+        reihe("drucken vor jeder rechnung", "cmdDrucken!", seite + ";#titel=" + titel + ";auftrag=" + titel);
         reihe("drucken", "txtEW+1;txtSVm3d:1234,567;txtSVm3d~;cmdDrucken!", seite + "1.234,57;txtSVm3d=1234,567");
         reihe("drucken ändert nichts", "txtEW+200;txtTS+3;txtTS~Return;txtentTS+20;cmdDrucken!;txtentTS~",
               seite + "0,33;lblSVred=85,0");
