@@ -133,15 +133,18 @@ bool frmEnergiePW::tageGegeben() const
 void frmEnergiePW::Leistung()
 {
     eta.setzeText(LblEta->text());
-    schreibe(LblPk, teile(geprueft(zahl(txtQls->text()) * zahl(txtHman->text())), geprueft(102 * eta.zahl())),
-             QStringLiteral("##,##0.000"));
+    const double durchfluss = zahl(txtQls->text());
+    const double zaehler = geprueft(durchfluss * zahl(txtHman->text()));
+    schreibe(LblPk, teile(zaehler, geprueft(102 * eta.zahl())), QStringLiteral("##,##0.000"));
 }
 
 // Energy and cost from the hours and the power as they are shown.
 void frmEnergiePW::Kosten()
 {
-    schreibe(lblkWha, zahl(LblPZha->text()) * zahl(LblPk->text()));
-    schreibe(lblEk_0, geprueft(zahl(txtDMkw->text()) * zahl(lblkWha->text())) / 1000);
+    const double stunden = zahl(LblPZha->text());
+    schreibe(lblkWha, stunden * zahl(LblPk->text()));
+    const double preis = zahl(txtDMkw->text());
+    schreibe(lblEk_0, geprueft(preis * zahl(lblkWha->text())) / 1000);
     schreibe(lblEkEuro_1, zahl(lblEk_0->text()) * 1.95583);
     for (QLabel* l : {LblPZha, LblPk, lblkWha, lblEk_0, lblEkEuro_1})
         aussehen::grund(l, titeltext);
@@ -152,8 +155,10 @@ void frmEnergiePW::Kosten()
 
 void frmEnergiePW::menge()
 {
-    schreibe(lblMengejeTag, zahl(txtPZhd->text()) * zahl(txtQm3h->text()));
-    schreibe(lblMengejeJahr, zahl(TxtPZda->text()) * zahl(lblMengejeTag->text()));
+    const double stunden = zahl(txtPZhd->text());
+    schreibe(lblMengejeTag, stunden * zahl(txtQm3h->text()));
+    const double tage = zahl(TxtPZda->text());
+    schreibe(lblMengejeJahr, tage * zahl(lblMengejeTag->text()));
     for (QLabel* l : {lblMengejeTag, lblMengejeJahr}) {
         aussehen::grund(l, fensterfarbe);
         umformatieren(l, eineStelle);
@@ -252,7 +257,8 @@ void frmEnergiePW::txtPZhd_KeyUp()
             if (zahl(txtPZhd->text()) > 24)
                 meldung::warnung(QStringLiteral("Tippfehler - Ein Tag hat nur 24 Stunden!"), texte::eingabeAendern);
             if (tageGegeben()) {
-                schreibe(LblPZha, zahl(TxtPZda->text()) * zahl(txtPZhd->text()));
+                const double tage = zahl(TxtPZda->text());
+                schreibe(LblPZha, tage * zahl(txtPZhd->text()));
                 menge();
                 Kosten();
             }
@@ -272,8 +278,10 @@ void frmEnergiePW::TxtPZda_KeyUp()
             if (zahl(TxtPZda->text()) > 365)
                 meldung::warnung(QStringLiteral("Tippfehler - Dieses Jahr hat sicher nur 365 Tage!"),
                                  texte::eingabeAendern);
-            if (istZahl(txtPZhd->text()))
-                schreibe(LblPZha, zahl(TxtPZda->text()) * zahl(txtPZhd->text()));
+            if (istZahl(txtPZhd->text())) {
+                const double tage = zahl(TxtPZda->text());
+                schreibe(LblPZha, tage * zahl(txtPZhd->text()));
+            }
             aussehen::grund(txtDMkw, fensterfarbe);
             txtDMkw->setEnabled(true);
             umformatieren(LblPZha, QStringLiteral("##,##0.0  "));

@@ -173,8 +173,10 @@ void frmIndex::Kosten2003()
         schreibe(lblIKAusschreibung, Kosten.zahl());
     }
     umformatieren(lblIKAusschreibung, QStringLiteral("##,##0.00 "));
-    if (!lblFaktor2003->text().isEmpty())
-        schreibe(lblIK2003, Kosten.zahl() * zahl(lblFaktor2003->text()));
+    if (!lblFaktor2003->text().isEmpty()) {
+        const double kosten = Kosten.zahl();
+        schreibe(lblIK2003, kosten * zahl(lblFaktor2003->text()));
+    }
     umformatieren(lblFaktor2003, QStringLiteral("##,##0.000 "));
     umformatieren(lblIK2003, QStringLiteral("##,##0.00 "));
 }

@@ -60,8 +60,9 @@ void frmJKKKA::Refinanzierungskosten()
 
     TWE = geprueft(TW.zahl() * 365) / 1000;
     TWa = geprueft(TWE * E.zahl());
-    Abschreibung = teile(IK.zahl(), NND.zahl());
-    Zinsen = geprueft(geprueft(IK.zahl() * (1 - FM.zahl() / 100)) * Z) / 100;
+    const double investition = IK.zahl();
+    Abschreibung = teile(investition, NND.zahl());
+    Zinsen = geprueft(geprueft(investition * (1 - FM.zahl() / 100)) * Z) / 100;
     Ref = geprueft(Abschreibung + Zinsen);
 
     schreibe(lblTWm3Ea, TWE, ganz);
@@ -79,10 +80,13 @@ void frmJKKKA::Betriebskosten()
     WK.setzeText(txtWK->text());
     S.setzeText(txtSchlammlEa->text());
 
-    Schlamm = geprueft(S.zahl() * E.zahl()) / 1000;
+    const double anfall = S.zahl();
+    Schlamm = geprueft(anfall * E.zahl()) / 1000;
     schreibe(lblSchlammm3a, Schlamm, QStringLiteral("##,##0.0"));
-    SEK = geprueft(geprueft(S.zahl() / 1000 * E.zahl()) * P.zahl());
-    BK = geprueft(geprueft(EK.zahl() + SEK) + WK.zahl());
+    const double menge = geprueft(anfall / 1000 * E.zahl());
+    SEK = geprueft(menge * P.zahl());
+    const double energieUndSchlamm = geprueft(EK.zahl() + SEK);
+    BK = geprueft(energieUndSchlamm + WK.zahl());
 
     schreibe(lblSEKEuroa, SEK, ganz);
     schreibe(lblBK, BK, ganz);

@@ -120,22 +120,30 @@ void frmgroseKA::Berechnung()
 }
 
 // The reserves, the fee-eligible size and the costs, each written as a plain
-// number; every input is read from its box where it is used.
+// number; every input is read from its box where it is used. A formula takes
+// its values one after another, from the left, so that the first that fails
+// is the one named; a box read ahead carries the number of its step.
 void frmgroseKA::rechne()
 {
     const auto E = [this] { return zahl(TxtEWKAreal->text()); };
     const auto A = [this] { return zahl(txtAnschlußEW->text()); };
     const auto K = [this] { return zahl(txtBruttoGKKA->text()); };
 
-    schreibe(lblvorhReserveEW, E() - A());
-    // The reserve is read back from its text.
-    Rp = waehrung(teile(100 * zahl(lblvorhReserveEW->text()), E()));
+    const double E1 = E();
+    schreibe(lblvorhReserveEW, E1 - A());
+    // The reserve is read back from its text; 100 x R may overflow before E
+    // is read.
+    const double R100 = geprueft(100 * zahl(lblvorhReserveEW->text()));
+    Rp = waehrung(teile(R100, E()));
     schreibe(lblvorhReserveProzent, Rp);
-    Rz = geprueft(E() * (zahl(txtzulReserveProzent->text()) / 100));
+    const double E3 = E();
+    Rz = geprueft(E3 * (zahl(txtzulReserveProzent->text()) / 100));
     schreibe(lblzulReserveEW, Rz);
-    KA = geprueft(K() * (zahl(txtKostenanteilBBNKProzent->text()) / 100));
+    const double K4 = K();
+    KA = geprueft(K4 * (zahl(txtKostenanteilBBNKProzent->text()) / 100));
     schreibe(lblKostenanteilBBNKDM, KA);
-    Eg = teile(geprueft(A() * 100), 100 - zahl(txtzulReserveProzent->text()));
+    const double A100 = geprueft(A() * 100);
+    Eg = teile(A100, 100 - zahl(txtzulReserveProzent->text()));
     schreibe(lblAusbaugrößeGebührenfähig, Eg);
     lblBei1->setText(format(TxtEWKAreal->text(), eins));
     lblBei2->setText(format(lblAusbaugrößeGebührenfähig->text(), eins));
@@ -205,7 +213,8 @@ void frmgroseKA::bewerte()
 // and is then shown as zero.
 void frmgroseKA::warne()
 {
-    if (zahl(txtAnschlußEW->text()) >= zahl(TxtEWKAreal->text()))
+    const double anschluss = zahl(txtAnschlußEW->text());
+    if (anschluss >= zahl(TxtEWKAreal->text()))
         meldung::warnung(QStringLiteral("Anschlußgrad ist >= Anlagenkapazität!"),
                          QStringLiteral("Vielleicht ein Problem!"));
     if (negativ(lblnichtGebührenfähigDM))

@@ -110,14 +110,16 @@ void frmEuro::InEuro()
 {
     schreibe(BruttoEuro, teile(wert(BruttoDM), Kurs), betrag);
     schreibe(UstEuro, teile(wert(UstDM), Kurs), betrag);
-    schreibe(NettoEuro, wert(BruttoEuro) - wert(UstEuro), betrag);
+    const double brutto = wert(BruttoEuro);
+    schreibe(NettoEuro, brutto - wert(UstEuro), betrag);
 }
 
 void frmEuro::InDM()
 {
     schreibe(BruttoDM, wert(BruttoEuro) * Kurs, betrag);
     schreibe(UstDM, wert(UstEuro) * Kurs, betrag);
-    schreibe(NettoDM, wert(BruttoDM) - wert(UstDM), betrag);
+    const double brutto = wert(BruttoDM);
+    schreibe(NettoDM, brutto - wert(UstDM), betrag);
 }
 
 void frmEuro::Betrag(QLineEdit* box, const std::function<void()>& schritte)
@@ -137,7 +139,8 @@ void frmEuro::NettoDM_KeyUp()
     Betrag(NettoDM, [this] {
         SatzAlsWaehrung();
         Netto = waehrung(wert(NettoDM));
-        schreibe(UstDM, wert(NettoDM) * p() / 100, betrag);
+        const double netto = wert(NettoDM);
+        schreibe(UstDM, netto * p() / 100, betrag);
         schreibe(BruttoDM, Netto + waehrung(wert(UstDM)), betrag);
         umformatieren(USTProzent, QStringLiteral("##,##0.0 "));
         InEuro();
@@ -148,8 +151,10 @@ void frmEuro::NettoEuro_KeyUp()
 {
     Betrag(NettoEuro, [this] {
         SatzAlsWaehrung();
-        schreibe(UstEuro, wert(NettoEuro) * p() / 100, betrag);
-        schreibe(BruttoEuro, waehrung(wert(NettoEuro)) + waehrung(wert(UstEuro)), betrag);
+        const double netto = wert(NettoEuro);
+        schreibe(UstEuro, netto * p() / 100, betrag);
+        const double nettoWaehrung = waehrung(netto);
+        schreibe(BruttoEuro, nettoWaehrung + waehrung(wert(UstEuro)), betrag);
         umformatieren(USTProzent, QStringLiteral("##,##0.0"));
         InDM();
     });
@@ -158,8 +163,10 @@ void frmEuro::NettoEuro_KeyUp()
 void frmEuro::BruttoDM_KeyUp()
 {
     Betrag(BruttoDM, [this] {
-        schreibe(NettoDM, teile(wert(BruttoDM), p() / 100 + 1), betrag);
-        schreibe(UstDM, wert(NettoDM) * p() / 100, betrag);
+        const double brutto = wert(BruttoDM);
+        schreibe(NettoDM, teile(brutto, p() / 100 + 1), betrag);
+        const double netto = wert(NettoDM);
+        schreibe(UstDM, netto * p() / 100, betrag);
         InEuro();
     });
 }
@@ -167,8 +174,10 @@ void frmEuro::BruttoDM_KeyUp()
 void frmEuro::BruttoEuro_KeyUp()
 {
     Betrag(BruttoEuro, [this] {
-        schreibe(NettoEuro, teile(wert(BruttoEuro), p() / 100 + 1), betrag);
-        schreibe(UstEuro, wert(NettoEuro) * p() / 100, betrag);
+        const double brutto = wert(BruttoEuro);
+        schreibe(NettoEuro, teile(brutto, p() / 100 + 1), betrag);
+        const double netto = wert(NettoEuro);
+        schreibe(UstEuro, netto * p() / 100, betrag);
         InDM();
     });
 }
@@ -177,7 +186,8 @@ void frmEuro::UstDM_KeyUp()
 {
     Betrag(UstDM, [this] {
         Ust = waehrung(wert(UstDM));
-        schreibe(NettoDM, teile(wert(UstDM), p() / 100), betrag);
+        const double steuer = wert(UstDM);
+        schreibe(NettoDM, teile(steuer, p() / 100), betrag);
         schreibe(BruttoDM, wert(NettoDM) + Ust, betrag);
         umformatieren(USTProzent, QStringLiteral("##,##0.0"));
         InEuro();
@@ -188,7 +198,8 @@ void frmEuro::UstEuro_KeyUp()
 {
     Betrag(UstEuro, [this] {
         Ust = waehrung(wert(UstEuro));
-        schreibe(NettoEuro, teile(wert(UstEuro), p() / 100), betrag);
+        const double steuer = wert(UstEuro);
+        schreibe(NettoEuro, teile(steuer, p() / 100), betrag);
         schreibe(BruttoEuro, wert(NettoEuro) + Ust, betrag);
         umformatieren(USTProzent, QStringLiteral("##,##0.0"));
         InDM();
@@ -220,10 +231,12 @@ void frmEuro::USTProzent_KeyUp()
 
 void frmEuro::FunktionUSTProzent()
 {
-    schreibe(UstDM, wert(NettoDM) * p() / 100, betrag);
-    schreibe(BruttoDM, wert(NettoDM) + waehrung(wert(UstDM)), betrag);
+    const double nettoDM = wert(NettoDM);
+    schreibe(UstDM, nettoDM * p() / 100, betrag);
+    schreibe(BruttoDM, nettoDM + waehrung(wert(UstDM)), betrag);
     schreibe(UstEuro, teile(wert(UstDM), Kurs), betrag);
-    schreibe(BruttoEuro, wert(NettoEuro) + waehrung(wert(UstEuro)), betrag);
+    const double nettoEuro = wert(NettoEuro);
+    schreibe(BruttoEuro, nettoEuro + waehrung(wert(UstEuro)), betrag);
 }
 
 void frmEuro::Aussenmass(const QSize& aussen)

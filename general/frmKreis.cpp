@@ -72,14 +72,16 @@ void frmKreis::BerechnungDurchmesser()
 void frmKreis::BerechnungZylindervolumen()
 {
     H.binde(txtZylinderhöhe);
-    V.setzeZahl(geprueft(A.zahl() * H.zahl()));
+    const double flaeche = A.zahl();
+    V.setzeZahl(geprueft(flaeche * H.zahl()));
     schreibe(txtZylindervolumen, V.zahl(), muster);
 }
 
 void frmKreis::BerechnungZylinderhöhe()
 {
     V.binde(txtZylindervolumen);
-    H.setzeZahl(teile(V.zahl(), A.zahl()));
+    const double volumen = V.zahl();
+    H.setzeZahl(teile(volumen, A.zahl()));
     schreibe(txtZylinderhöhe, H.zahl(), muster);
 }
 

@@ -67,7 +67,8 @@ void frmWinkel::Option1_Click()
         if (v > 1 || v <= -1)
             return ausserhalb();
         Beginn();
-        Winkel(std::atan(teile(Betrag.zahl(), wurzel(1 - v * v))));
+        const double wert = Betrag.zahl();
+        Winkel(std::atan(teile(wert, wurzel(1 - v * v))));
     });
 }
 

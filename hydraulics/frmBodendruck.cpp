@@ -32,10 +32,12 @@ void frmBodendruck::Kreisfläche()
     schreibe(lblFläche, A, QStringLiteral("##,##0.0000 "));
 }
 
-// Works with the unrounded area of the last Kreisfläche.
+// Works with the unrounded area of the last Kreisfläche. The area times
+// 1000 may overflow before the head is read.
 void frmBodendruck::Wasser()
 {
-    F_kp = geprueft(A * 1000 * zahl(txtWS->text()));
+    const double kpJeMeter = geprueft(A * 1000);
+    F_kp = geprueft(kpJeMeter * zahl(txtWS->text()));
     schreibe(lblkp, F_kp, kraft);
     F_N = geprueft(F_kp * 9.81);
     schreibe(LblN, F_N, kraft);

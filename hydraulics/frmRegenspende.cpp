@@ -202,7 +202,9 @@ void frmRegenspende::Jährlichkeit()
 void frmRegenspende::Zeitbeiwert()
 {
     T.setzeText(txtT->text());
-    phi = geprueft(teile(38, T.zahl() + 9) * (hoch(Tn, 0.25) - 0.369));
+    const double dauerteil = teile(38, T.zahl() + 9);
+    const double haeufigkeitsteil = hoch(Tn, 0.25) - 0.369;
+    phi = geprueft(dauerteil * haeufigkeitsteil);
     schreibe(lblphi, phi, QStringLiteral("##,##0.000 "));
 }
 
@@ -252,6 +254,7 @@ void frmRegenspende::Gesamtabflussmenge()
     Psi.setzeText(TxtPsi->text());
     VA = geprueft(Psi.zahl() * VR);
     schreibe(lblVA, VA, zweiStellen);
-    schreibe(lblQls, teile(geprueft(VA * 1000), geprueft(T.zahl() * 60)), zweiStellen);
+    const double liter = geprueft(VA * 1000);
+    schreibe(lblQls, teile(liter, geprueft(T.zahl() * 60)), zweiStellen);
     schreibe(lblQm3h, geprueft(zahl(lblQls->text()) * 3.6), zweiStellen);
 }

@@ -186,11 +186,15 @@ void frmhyAusfluss::Freigabe()
     }
 }
 
+// Here and below, a formula takes its values one after another, from the
+// left, so that the first that fails is the one named.
 void frmhyAusfluss::BerechnungFläche()
 {
     n.setzeText(txtAnzahl->text());
     d.setzeZahl(zahl(txtDurchmesser->text()) / 1000);
-    A.setzeZahl(geprueft(n.zahl() * kreis(d.zahl())));
+    const double anzahl = n.zahl();
+    const double einzeln = kreis(d.zahl());
+    A.setzeZahl(geprueft(anzahl * einzeln));
     schreibe(txtFläche, A.zahl(), fuenfStellen);
     schreibe(lblÄquiDN, geprueft(durchmesser(A.zahl()) * 1000), ganz);
     txth->setEnabled(true);
@@ -203,7 +207,9 @@ void frmhyAusfluss::BerechnungDurchmesser()
 {
     n.setzeText(txtAnzahl->text());
     A.setzeText(txtFläche->text());
-    d.setzeZahl(wurzel(teile(teile(geprueft(A.zahl() * 4), n.zahl()), 3.1416)));
+    const double vierfach = geprueft(A.zahl() * 4);
+    const double anzahl = n.zahl();
+    d.setzeZahl(wurzel(teile(teile(vierfach, anzahl), 3.1416)));
     schreibe(txtDurchmesser, geprueft(d.zahl() * 1000), fuenfStellen);
     // The equivalent diameter follows the area typed, as it does the area
     // computed.
@@ -213,7 +219,11 @@ void frmhyAusfluss::BerechnungDurchmesser()
 
 void frmhyAusfluss::Ausfluss()
 {
-    Q = geprueft(mu.zahl() * A.zahl() * wurzel(geprueft(19.62 * h.zahl())));
+    const double beiwert = mu.zahl();
+    const double flaeche = A.zahl();
+    const double wirksam = geprueft(beiwert * flaeche);
+    const double wurzelterm = wurzel(geprueft(19.62 * h.zahl()));
+    Q = geprueft(wirksam * wurzelterm);
     schreibe(lblQm3s, Q, fuenfStellen);
     Qls = geprueft(Q * 1000);
     schreibe(lblQls, Qls, eineStelle);
@@ -225,7 +235,9 @@ void frmhyAusfluss::einzelLoch()
     d.setzeZahl(zahl(txtDurchmesser->text()) / 1000);
     a1 = kreis(d.zahl());
     h.setzeZahl(zahl(txth->text()) / 1000);
-    q1 = geprueft(a1 * geprueft(mu.zahl() * 1000) * wurzel(geprueft(19.62 * h.zahl())));
+    const double wirksam = geprueft(a1 * geprueft(mu.zahl() * 1000));
+    const double wurzelterm = wurzel(geprueft(19.62 * h.zahl()));
+    q1 = geprueft(wirksam * wurzelterm);
     schreibe(lblAusflussjeÖffnung, q1, eineStelle);
 }
 
@@ -234,6 +246,8 @@ void frmhyAusfluss::AusflussjeZeit()
 {
     shafts.setzeText(txtAnzahlSchächte->text());
     t.setzeText(txtAusflusszeit->text());
-    V = geprueft(shafts.zahl() * geprueft(Q * geprueft(t.zahl() * 60)));
+    const double schaechte = shafts.zahl();
+    const double sekunden = geprueft(t.zahl() * 60);
+    V = geprueft(schaechte * geprueft(Q * sekunden));
     schreibe(lblAusflussmenge, V, QStringLiteral("##,##0.0"));
 }

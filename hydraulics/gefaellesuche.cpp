@@ -8,6 +8,10 @@
 Gefaellesuche sucheGefaelle(double vSoll, double nu, double d, double kb, double schritt, double grenze)
 {
     Gefaellesuche s;
+    // The first step, checked and term by term: an error of t1 (0 / 0 for a
+    // diameter and a viscosity of 0) comes before one of t2 and before the
+    // search gives up.
+    prandtlColebrook(schritt, nu, d, kb);
     const double t2 = rechnen::teile(kb, 3.71 * d);
     if (t2 >= 1.0)
         return s;

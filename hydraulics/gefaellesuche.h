@@ -7,11 +7,11 @@
 // required one. The result depends on the steps (it is the first step that
 // reaches the velocity), so this is deliberately not a root finder.
 //
-// The search gives up at once when kb / (3.71 D) >= 1, since the velocity is
-// then never positive, and when the slope passes the bound. One million steps
-// take some 15 ms, so the loop evaluates the formula without the checked
-// arithmetic; a step whose terms leave the sound range is evaluated again by
-// prandtlColebrook(), which raises the runtime error.
+// The search gives up after its first step when kb / (3.71 D) >= 1, since
+// the velocity is then never positive, and when the slope passes the bound.
+// One million steps take some 15 ms, so the loop evaluates the formula
+// without the checked arithmetic; a step whose terms leave the sound range is
+// evaluated again by prandtlColebrook(), which raises the runtime error.
 struct Gefaellesuche {
     bool gefunden = false; // false: given up (kb too large, or the bound passed)
     double i = 0;          // the slope of the last step, as a fraction

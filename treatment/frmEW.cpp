@@ -72,7 +72,8 @@ void frmEW::Tabelle1()
     Zelle(lblGelStBsb, 0.03);
     Zelle(lblBsb, 0.06);
     // Without the settleable solids: the difference of the two shown values.
-    schreibe(lblOabsStBsb, zahl(lblBsb->text()) - zahl(lblAbsStBsb->text()), muster);
+    const double gesamt = zahl(lblBsb->text());
+    schreibe(lblOabsStBsb, gesamt - zahl(lblAbsStBsb->text()), muster);
 
     Zelle(lblabsStTs, 0.05);
     Zelle(lblNabsStTs, 0.015);

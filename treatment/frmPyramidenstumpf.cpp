@@ -154,9 +154,12 @@ void frmPyramidenstumpf::B_Gesamttiefe()
     setze(lblBreiteOKBecken, Bo, B + geprueft(2 * p));
     setze(lblWasserspiegelLänge, Lw, L + geprueft(2 * pw));
     setze(lblWasserspiegelbreite, Bw, B + geprueft(2 * pw));
-    const double umfang = geprueft(geprueft(2 * L) + geprueft(2 * B));
     setze(lblGesamtvolumenBeckenboden, V1, geprueft(L * B) * H);
-    setze(lblGesamtvolumenGeneigteFlächen, V2, geprueft(p * H) / 2 * umfang);
+    // The perimeter after the floor block and the prism's section: the floor
+    // block is written before a perimeter that overflows.
+    const double querschnitt = geprueft(p * H) / 2;
+    const double umfang = geprueft(geprueft(2 * L) + geprueft(2 * B));
+    setze(lblGesamtvolumenGeneigteFlächen, V2, querschnitt * umfang);
     setze(lblGesamtvolumenKehlen, V3, geprueft(geprueft(2 * p) * geprueft(2 * p)) * H / 3);
     setze(lblGesamtvolumen, V, geprueft(V1 + V2) + V3);
     setze(lblNutzvolumenBeckenboden, N1, geprueft(L * B) * t);

@@ -89,11 +89,13 @@ void frmSchlammEindick::fEW()
     EW.binde(txtEW);
     gEd.binde(txtgEd);
     da.binde(txtda);
-    TMtd.setzeZahl(geprueft(EW.zahl() * gEd.zahl()) / 1000000);
+    const double einwohner = EW.zahl();
+    TMtd.setzeZahl(geprueft(einwohner * gEd.zahl()) / 1000000);
     schreibe(txtTMtd, TMtd.zahl(), zweiStellen);
     TMkgh.setzeZahl(geprueft(TMtd.zahl() * 1000) / 24);
     schreibe(lblTMkgh, TMkgh.zahl(), dreiStellen);
-    TMta.setzeZahl(geprueft(zahl(txtTMtd->text()) * da.zahl()));
+    const double gerundet = zahl(txtTMtd->text());
+    TMta.setzeZahl(geprueft(gerundet * da.zahl()));
     schreibe(lblTMta, TMta.zahl(), zweiStellen);
 }
 
@@ -105,9 +107,11 @@ void frmSchlammEindick::ftd()
     TMtd.binde(txtTMtd);
     TMkgh.setzeZahl(geprueft(TMtd.zahl() * 1000) / 24);
     schreibe(lblTMkgh, TMkgh.zahl(), eineStelle);
-    EW.setzeZahl(teile(geprueft(TMtd.zahl() * 1000000), gEd.zahl()));
+    const double gramm = geprueft(TMtd.zahl() * 1000000);
+    EW.setzeZahl(teile(gramm, gEd.zahl()));
     schreibe(txtEW, EW.zahl(), QStringLiteral("##,##0"));
-    TMta.setzeZahl(geprueft(TMtd.zahl() * da.zahl()));
+    const double tonnen = TMtd.zahl();
+    TMta.setzeZahl(geprueft(tonnen * da.zahl()));
     schreibe(lblTMta, TMta.zahl(), zweiStellen);
 }
 
@@ -115,7 +119,8 @@ void frmSchlammEindick::ftd()
 void frmSchlammEindick::davor()
 {
     TS.binde(txtTS);
-    SVm3d.setzeZahl(teile(TMtd.zahl(), TS.zahl() / 100));
+    const double tonnen = TMtd.zahl();
+    SVm3d.setzeZahl(teile(tonnen, TS.zahl() / 100));
     schreibe(txtSVm3d, SVm3d.zahl(), zweiStellen);
     SVm3h.setzeZahl(SVm3d.zahl() / 24);
     schreibe(lblSVm3h, SVm3h.zahl(), zweiStellen);
@@ -127,9 +132,11 @@ void frmSchlammEindick::davor()
 void frmSchlammEindick::danach()
 {
     entTS.binde(txtentTS);
-    entm3h.setzeZahl(teile(TMtd.zahl() / 24, entTS.zahl() / 100));
+    const double jeStunde = TMtd.zahl() / 24;
+    entm3h.setzeZahl(teile(jeStunde, entTS.zahl() / 100));
     schreibe(lblentm3h, entm3h.zahl(), dreiStellen);
-    entm3d.setzeZahl(teile(TMtd.zahl(), entTS.zahl() / 100));
+    const double jeTag = TMtd.zahl();
+    entm3d.setzeZahl(teile(jeTag, entTS.zahl() / 100));
     schreibe(lblentm3d, entm3d.zahl(), zweiStellen);
     entm3a.setzeZahl(teile(TMta.zahl(), entTS.zahl() / 100));
     schreibe(lblentm3a, entm3a.zahl(), zweiStellen);
@@ -154,11 +161,13 @@ void frmSchlammEindick::SVred()
 void frmSchlammEindick::Volumen()
 {
     SVm3d.binde(txtSVm3d);
-    TS.setzeZahl(teile(geprueft(100 * TMtd.zahl()), SVm3d.zahl()));
+    const double hundertfach = geprueft(100 * TMtd.zahl());
+    TS.setzeZahl(teile(hundertfach, SVm3d.zahl()));
     schreibe(txtTS, TS.zahl(), zweiStellen);
     SVm3h.setzeZahl(teile(TMkgh.zahl(), TS.zahl()) / 10);
     schreibe(lblSVm3h, SVm3h.zahl(), zweiStellen);
-    SVm3a.setzeZahl(geprueft(zahl(txtda->text()) * SVm3d.zahl()));
+    const double tage = zahl(txtda->text());
+    SVm3a.setzeZahl(geprueft(tage * SVm3d.zahl()));
     schreibe(lblSVm3a, SVm3a.zahl(), zweiStellen);
 }
 

@@ -145,11 +145,12 @@ void frm_natürl_bel_Teich::Berechnung()
 void frm_natürl_bel_Teich::ZulauffrachtVK()
 {
     Eingabe();
-    Qs = geprueft(E.zahl() * q.zahl()) / 1000;
+    const double einwohner = E.zahl();
+    Qs = geprueft(einwohner * q.zahl()) / 1000;
     schreibe(lblSchmutzwassermenge, Qs, zweiStellen);
     Qd = geprueft(geprueft(Qs * QF.zahl()) / 100 + Qs);
     schreibe(lblGesamterAbwasserzulauf, Qd, zweiStellen);
-    L = geprueft(E.zahl() * g.zahl()) / 1000;
+    L = geprueft(einwohner * g.zahl()) / 1000;
     schreibe(lblZulauffrachtNachVorklärung, L, zweiStellen);
     S0 = teile(geprueft(L * 1000), Qd);
     schreibe(lblSubstratkonzentrationTeichzulauf, S0, keineStelle);
@@ -164,7 +165,8 @@ void frm_natürl_bel_Teich::Zwischenergebnisse()
             ZulauffrachtVK();
             tStern = teile(S0, BR.zahl());
             schreibe(lblVerweilzeit, tStern, zweiStellen);
-            V = teile(geprueft(L * 1000), BR.zahl());
+            const double gramm = geprueft(L * 1000);
+            V = teile(gramm, BR.zahl());
             schreibe(lblTeichvolumen, V, zweiStellen);
             A = teile(V, Tiefe.zahl());
             schreibe(lblWasseroberfläche, A, zweiStellen);
@@ -176,16 +178,19 @@ void frm_natürl_bel_Teich::Zwischenergebnisse()
 
 void frm_natürl_bel_Teich::Konstante()
 {
-    K1 = abbaukonstanteK1(T.zahl(), BR.zahl(), tStern);
+    const double temperatur = T.zahl();
+    const double raumbelastung = BR.zahl();
+    K1 = abbaukonstanteK1(temperatur, raumbelastung, tStern);
     schreibe(lblK1, K1, QStringLiteral("##,##0.000 "));
 }
 
 void frm_natürl_bel_Teich::Endergebnisse()
 {
     Konstante();
+    const double abbau = geprueft(K1 * tStern);
     // n successive ponds; n is used as read, also when it is not whole.
     const double teiche = n.zahl();
-    S = teile(S0, hoch(1 + teile(geprueft(K1 * tStern), teiche), teiche));
+    S = teile(S0, hoch(1 + teile(abbau, teiche), teiche));
     schreibe(lblSubstratkonzentrationAblauf, S, keineStelle);
     UeW.setzeText(txtÜW->text());
     Reserve = geprueft(teile(UeW.zahl() - S, UeW.zahl()) * 100);
@@ -222,8 +227,10 @@ void frm_natürl_bel_Teich::F_DWAFlächengröße()
 {
     Sicherheit = 1 + zahl(lblSicherheit->text()) / 100;
     const bool einwohner = !txtDWA_EW->text().isEmpty();
-    if (einwohner)
-        DWAFlaeche = geprueft(geprueft(Flaechenbedarf.zahl() * Sicherheit) * zahl(txtDWA_EW->text()));
+    if (einwohner) {
+        const double jeEinwohner = geprueft(Flaechenbedarf.zahl() * Sicherheit);
+        DWAFlaeche = geprueft(jeEinwohner * zahl(txtDWA_EW->text()));
+    }
     schreibe(lblDWAFlächenbelastung, Flaechenbedarf.zahl(), eineStelle);
     schreibe(lblDWAFlächengröße, DWAFlaeche, eineStelle);
     schreibe(lblDWA_Wassertiefe, DWATiefe / 10, zweiStellen);

@@ -317,6 +317,12 @@ private slots:
                                    << ""
                                    << "Ungültiger Prozeduraufruf oder ungültiges Argument"
                                    << QStringList{"-45", "150", "-6", "18,75", "7,65", "-30,0 ", "", "18,8 ", "", ""};
+        // 100 x R overflows before the division by E = 0.
+        QTest::newRow("E 0, A 1E308") << "0"
+                                      << "1E308"
+                                      << "25,5"
+                                      << ""
+                                      << "Überlauf" << QStringList{"-1E+308", "", "", "", "", "", "", "", "", ""};
     }
     void fehler()
     {

@@ -219,6 +219,13 @@ private slots:
                                    << "5"
                                    << "Typen unverträglich"
                                    << QStringList{"100", "19,00 ", "119,00 ", "195,58 ", "37,16 ", "0", ""};
+        // The gross amount is read before the rate.
+        QTest::newRow("satz x, brutto dm 1E400")
+            << "x"
+            << "BruttoDM"
+            << "1E40"
+            << "0"
+            << "Überlauf" << QStringList{"100", "19,00 ", "119,00 ", "195,58 ", "37,16 ", "0", "x"};
         // Beyond the Currency range after the VAT was written.
         QTest::newRow("überlauf nach schritt 1")
             << ""

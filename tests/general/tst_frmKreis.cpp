@@ -35,6 +35,10 @@ private slots:
                   "txtZylindervolumen~",
             "txtDurchmesser=0,000 ;txtFläche=0;txtZylinderhöhe=0,000 ;txtZylindervolumen=0",
             {fehler(Fehler::DivisionDurchNull, texte::wertAuf0)});
+        neu("volumen 1E400 vor fläche x",
+            zylinder + ";txtFläche=1;txtFläche:x;txtZylindervolumen:1E400;txtZylindervolumen~",
+            "txtDurchmesser=1,128 ;txtFläche=x;txtZylinderhöhe=10;txtZylindervolumen=0",
+            {fehler(Fehler::Ueberlauf, texte::wertAuf0)});
         neu("stern", zylinder + ";txtZylindervolumen:;txtZylindervolumen+*", hoch + "txtZylindervolumen=0", typ);
         neu("negative fläche", "txtFläche:-1;txtFläche~", "txtFläche=0",
             {fehler(Fehler::UngueltigesArgument, texte::wertAuf0)});

@@ -20,6 +20,9 @@ private slots:
               {fehler(Fehler::Ueberlauf, texte::wertAuf0)});
         reihe("kopf gelöscht", "txtd+1000;txtWS+5;txtWS=", je(n, d1000 + "1000;"), typen);
         reihe("durchmesser leer: beide", "txtd+1000;txtWS+5;txtd=", je(n, d1000 + ";"), typen);
+        // The force is A x 1000 x h: the product of the area overflows before the head is read.
+        reihe("kopf x, riesiger durchmesser", "txtWS:x;txtd:5E155;txtd~",
+              "txtd=;txtWS=", {fehler(Fehler::Ueberlauf, texte::wertAuf0)});
         reihe("probe", "Command1!", je(n, "1,0000 ;10.000,0 ;98.100,0 ;98.100,0 ;1,0 ;1128,37784777716;10"));
     }
     void rechnen() { zeile<frmBodendruck>(); }

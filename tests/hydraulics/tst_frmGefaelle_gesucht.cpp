@@ -277,6 +277,9 @@ private slots:
                                                          << "Typen unverträglich";
         QTest::newRow("länge gelöscht") << "mz leer"
                                         << "Typen unverträglich";
+        // The first term of the search divides 0 by 0 before the second divides kb by 0.
+        QTest::newRow("durchmesser und viskosität 0, Command2") << "dn 0 mue 0"
+                                                                << "Überlauf";
         QTest::newRow("sohldifferenz vor der suche") << "sohle zuerst"
                                                      << "Division durch Null";
         QTest::newRow("sohldifferenz 0 vor der suche") << "sohle 0"
@@ -303,6 +306,10 @@ private slots:
             QTest::keyClick(txtDN, Qt::Key_Backspace);
         } else if (fall == "dn 0") {
             ersetze(txtDN, QStringLiteral("0"));
+        } else if (fall == "dn 0 mue 0") {
+            ersetze(txtmue, QStringLiteral("0"));
+            txtDN->setText(QStringLiteral("0"));
+            klicke(kind<QPushButton>(w, "Command2"));
         } else if (fall == "kb x") {
             ersetze(txtkb, QStringLiteral("x"));
             klicke(kind<QPushButton>(w, "Command2"));

@@ -60,6 +60,12 @@ private slots:
               {fehler(Fehler::UngueltigesArgument, texte::wertAuf0)});
         reihe("schieber per tastatur", h100 + ";txtAusflusszeit⇥;~Right",
               "#fokus=HScroll1;HScroll1.value=1;txtAusflusszeit=1;lblAusflussmenge=1,0");
+        // A formula takes its values from the left: the area before the count; the area of one
+        // opening times mu overflows before the root of a negative water column.
+        reihe("anzahl 1e400, fläche x", "Option2!;txtAnzahl:1e400;txtAnzahl~;txtFläche:x;txtFläche~", "txtFläche=0",
+              {fehler(Fehler::Typen, texte::wertAuf0)});
+        reihe("riesige öffnung, negative wassersäule", "Option1!;txtDurchmesser:1e156;txtDurchmesser~;txth:-5;txth~",
+              "txth=0", {fehler(Fehler::Ueberlauf, texte::wertAuf0)});
     }
     void rechnen() { zeile<frmhyAusfluss>(); }
 

@@ -42,6 +42,9 @@ private slots:
               ueberlauf);
         reihe("überlauf vor jeder neigung", "txtGefälleAbsolut:1E307;txtGefälleAbsolut~;txtWassertiefe=3",
               je(namen, "false;" + zurueck + ";;;"), ueberlauf);
+        // The volumes in their order: the floor block is written before the side prisms overflow.
+        reihe("überlauf im umfang", "txtGefälleAbsolut=0,4;txtLängeBeckenboden:1E308;txtBreiteBeckenboden=0",
+              "lblGesamtvolumenBeckenboden=0,0;lblGesamtvolumenGeneigteFlächen=1.225,0", ueberlauf);
         reihe("buchstabe nach 0", "txtGefälleAbsolut=0;txtGefälleAbsolut=0,x;txtWassertiefe=3",
               je(namen, "true;" + zurueck + ";;;"), typen);
     }

@@ -52,6 +52,14 @@ private slots:
               {fehler(Fehler::DivisionDurchNull, "Tippfehler?")});
         reihe("g 0", "txtgEd:0;txtTMtd+1", "txtgEd=0;txtTMtd=0;lblTMkgh=41,7", {fehler(Fehler::DivisionDurchNull, z)});
         reihe("buchstabe", "txtEW+x", "txtEW=1;txtTS.visible=false", {fehler(Fehler::Typen, z)});
+        // The dry mass per day is read, and multiplied, before the other box of its formula.
+        reihe("t/d 1E303 vor g x", "txtgEd:x;txtTMtd:1E303;txtTMtd~", "txtTMtd=0", {fehler(Fehler::Ueberlauf, z)});
+        reihe("t/d 1E400 vor TS x", "txtTMtd+1;txtTMtd:1E400;txtTS+x;txtTS~Return",
+              "txtTS=", {fehler(Fehler::Ueberlauf, "Tippfehler?")});
+        reihe("t/d 1E400 vor ziel x", "txtTMtd+1;txtTS+5;txtTS~Return;txtTMtd:1E400;txtentTS+x", "txtentTS=0",
+              {fehler(Fehler::Ueberlauf, z)});
+        reihe("t/d 1E400 vor volumen x", "txtTMtd+1;txtTMtd:1E400;txtSVm3d+x", "txtSVm3d=0",
+              {fehler(Fehler::Ueberlauf, z)});
         const QString titel = "Schlammentwässerung - Eindickung - Zentrifugation - Trocknung";
         reihe("drucken vor jeder rechnung", "cmdDrucken!", seite + ";#titel=" + titel + ";auftrag=" + titel);
         reihe("drucken", "txtEW+1;txtSVm3d:1234,567;txtSVm3d~;cmdDrucken!", seite + "1.234,57;txtSVm3d=1234,567");
