@@ -22,6 +22,8 @@ namespace {
 // of the plain number text ("-1,23456789012345E-307") are narrower.
 const QString laengsteZahl = QStringLiteral("-000.000.000.000.000,000 ");
 const QString marke = QStringLiteral("###");
+// The room a field that has to grow takes beyond its text.
+const QString reserve = QStringLiteral("0.000");
 
 // The line edit's own margin left and right of its text, and the room the
 // cursor takes at the end of the text.
@@ -37,6 +39,8 @@ constexpr const char* beschreibungVorher = "zahlfeldBeschreibungVorher";
 constexpr const char* gekappt = "zahlfeldGekappt";
 constexpr const char* randBreite = "zahlfeldRand";
 constexpr const char* umbruchHoehe = "zahlfeldUmbruchHoehe";
+constexpr const char* angepasstSpaeter = "zahlfeldSpaeter";
+constexpr const char* zuwachsErlaubt = "zahlfeldZuwachs";
 
 QString text(const QWidget* w)
 {
@@ -155,6 +159,27 @@ QList<QWidget*> spalte(QWidget* w)
     return felder;
 }
 
+// Tells the field's window, if it has no layout of its own, how much wider a
+// number made its content (see folgeInhalt).
+void erlaubeZuwachs(QWidget* w, int zuwachs)
+{
+    QWidget* fenster = w->window();
+    if (fenster == w || fenster->layout())
+        return;
+    fenster->setProperty(zuwachsErlaubt, fenster->property(zuwachsErlaubt).toInt() + zuwachs);
+}
+
+// The widest the field can be without a frame or box of limited width
+// around it growing past its limit.
+int hoechstensBreit(const QWidget* w)
+{
+    int breite = w->maximumWidth();
+    for (const QWidget* a = w->parentWidget(); a && !a->isWindow(); a = a->parentWidget())
+        if (a->maximumWidth() < QWIDGETSIZE_MAX)
+            breite = qMin(breite, w->width() + a->maximumWidth() - a->width());
+    return breite;
+}
+
 // Lets the field grow for its number, up to the longest realistic one. The
 // design's minimum and maximum width are the floor; the field never shrinks
 // below what it grew to.
@@ -182,7 +207,13 @@ void anpassen(QWidget* w)
     const int noetig = qMin(fuerText, kappe);
     if (noetig <= w->minimumWidth())
         return;
-    const int breite = qMax(noetig, w->property(entwurfMin).toInt());
+    // A field that has to grow takes room for a few more digits at once, so
+    // that typing a value moves the window's edge once, not at every other
+    // key; one whose text fits where it stands only keeps that room.
+    const int mehr = noetig > w->width() ? w->fontMetrics().horizontalAdvance(reserve) : 0;
+    const int reichlich = std::min({noetig + mehr, kappe, hoechstensBreit(w)});
+    const int breite = std::max({reichlich, noetig, w->property(entwurfMin).toInt()});
+    erlaubeZuwachs(w, breite - w->minimumWidth());
     w->setMinimumWidth(breite);
     // The other number fields of its column grow as wide, so that the
     // column keeps one right edge.
@@ -194,12 +225,29 @@ void anpassen(QWidget* w)
     }
 }
 
+// A result is written as its plain number text and at once replaced by the
+// formatted one: a box grows for the text it shows once the handler is done,
+// not for each text it held on the way.
+void spaeterAnpassen(QLineEdit* e)
+{
+    if (e->property(angepasstSpaeter).toBool())
+        return;
+    e->setProperty(angepasstSpaeter, true);
+    QMetaObject::invokeMethod(
+        e,
+        [e] {
+            e->setProperty(angepasstSpaeter, false);
+            anpassen(e);
+        },
+        Qt::QueuedConnection);
+}
+
 void einrichtenFuer(QWidget* w)
 {
     w->setProperty(entwurfMin, w->minimumWidth());
     w->setProperty(entwurfMax, w->maximumWidth());
     if (auto* e = qobject_cast<QLineEdit*>(w))
-        QObject::connect(e, &QLineEdit::textChanged, e, [e] { anpassen(e); });
+        QObject::connect(e, &QLineEdit::textChanged, e, [e] { spaeterAnpassen(e); });
     anpassen(w);
 }
 
@@ -251,7 +299,9 @@ void zeichneMarke(QWidget* w)
 // A window without a layout of its own sizes itself after its content area
 // when it opens, often narrower or lower than the area, to reveal the rest
 // later. When the area grows wider because a number needs room, the window
-// grows by as much, so that what was in sight stays in sight.
+// grows by as much, so that what was in sight stays in sight. Only the room
+// the numbers took counts: controls that are shown again take back room the
+// area had before, and the window stays as it is.
 void folgeInhalt(QObject* o, const QResizeEvent* e)
 {
     if (!o->isWidgetType())
@@ -260,7 +310,9 @@ void folgeInhalt(QObject* o, const QResizeEvent* e)
     QWidget* fenster = inhalt->parentWidget();
     if (!fenster || !fenster->isWindow() || fenster->layout() || !fenster->isVisible() || inhalt->isWindow())
         return;
-    const int zuwachs = e->size().width() - e->oldSize().width();
+    const int erlaubt = fenster->property(zuwachsErlaubt).toInt();
+    fenster->setProperty(zuwachsErlaubt, QVariant());
+    const int zuwachs = qMin(e->size().width() - e->oldSize().width(), erlaubt);
     if (e->oldSize().width() > 0 && zuwachs > 0 && inhalt->isVisible())
         fenster->resize(fenster->width() + zuwachs, fenster->height());
 }
