@@ -1,5 +1,6 @@
 #include "fenster.h"
 
+#include "bildschirm.h"
 #include "twips.h"
 
 #include <QApplication>
@@ -200,6 +201,7 @@ void designLage(QWidget* w)
 
 void zeigeVorn(QWidget* w)
 {
+    einpassen(w);
     w->show();
     w->raise();
     w->activateWindow();

@@ -1,5 +1,7 @@
 #include "zahlfeld.h"
 
+#include "bildschirm.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QGridLayout>
@@ -164,7 +166,7 @@ QList<QWidget*> spalte(QWidget* w)
 void erlaubeZuwachs(QWidget* w, int zuwachs)
 {
     QWidget* fenster = w->window();
-    if (fenster == w || fenster->layout())
+    if (fenster == w || fenster::flaeche(fenster)->layout())
         return;
     fenster->setProperty(zuwachsErlaubt, fenster->property(zuwachsErlaubt).toInt() + zuwachs);
 }
@@ -307,14 +309,16 @@ void folgeInhalt(QObject* o, const QResizeEvent* e)
     if (!o->isWidgetType())
         return;
     auto* inhalt = static_cast<QWidget*>(o);
-    QWidget* fenster = inhalt->parentWidget();
-    if (!fenster || !fenster->isWindow() || fenster->layout() || !fenster->isVisible() || inhalt->isWindow())
+    QWidget* flaeche = inhalt->parentWidget();
+    QWidget* fenster = inhalt->window();
+    if (!flaeche || inhalt->isWindow() || flaeche != fenster::flaeche(fenster) || flaeche->layout()
+        || !fenster->isVisible())
         return;
     const int erlaubt = fenster->property(zuwachsErlaubt).toInt();
     fenster->setProperty(zuwachsErlaubt, QVariant());
     const int zuwachs = qMin(e->size().width() - e->oldSize().width(), erlaubt);
     if (e->oldSize().width() > 0 && zuwachs > 0 && inhalt->isVisible())
-        fenster->resize(fenster->width() + zuwachs, fenster->height());
+        fenster::wachse(fenster, QSize(zuwachs, 0));
 }
 
 // Captions that wrap need more lines when the numbers beside them take
