@@ -269,20 +269,21 @@ bool reichtTabWeiter(const QObject* o)
     return false;
 }
 
-// A window that opens with the focus on a control out of sight gives it to
-// the first one in sight instead.
+// A window that opens gives the focus to its first control in sight, as Tab
+// gives it: a box with its text selected, so that typing replaces the design
+// value. A focus in sight (a window shown again) stays where it is.
 void fokusInSicht(QWidget* fenster)
 {
-    QWidget* fokus = fenster->focusWidget();
-    QWidget* erster = nullptr;
-    for (QWidget* w = fenster->nextInFocusChain(); w && w != fenster && !erster; w = w->nextInFocusChain())
-        if (w->window() == fenster && tabHalt(w))
-            erster = w;
-    if (!erster || inSicht(fokus ? fokus : erster))
+    const QWidget* fokus = fenster->focusWidget();
+    if (fokus && inSicht(fokus))
         return;
-    for (QWidget* w = erster; w && w != fenster; w = w->nextInFocusChain())
-        if (w->window() == fenster && tabHalt(w) && inSicht(w))
-            return w->setFocus(Qt::TabFocusReason);
+    for (QWidget* w = fenster->nextInFocusChain(); w && w != fenster; w = w->nextInFocusChain())
+        if (w->window() == fenster && tabHalt(w) && inSicht(w)) {
+            w->setFocus(Qt::TabFocusReason);
+            if (auto* box = qobject_cast<QLineEdit*>(w))
+                box->selectAll();
+            return;
+        }
 }
 
 class Tastatur : public QObject {

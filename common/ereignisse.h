@@ -74,7 +74,8 @@ void verschluckeLoslassen(int taste);
 //   into it, also when the window has no other control to go to.
 // - Tab and Shift+Tab pass over controls out of sight (below the window's
 //   lower edge, or in a panel that is closed), and a window that opens
-//   gives the focus to the first control in sight.
+//   gives the focus to the first control in sight, as Tab does: a box with
+//   its text selected.
 void tastaturRegeln();
 
 // Watches the controls it is installed on for a key that is pressed there but
