@@ -21,24 +21,17 @@
 namespace ereignis {
 namespace {
 
-class TastenFilter : public QObject {
+class Druecken : public QObject {
 public:
-    TastenFilter(QObject* eltern, QEvent::Type art, std::function<void(QKeyEvent*)> h)
-        : QObject(eltern), m_art(art), m_h(std::move(h))
-    {
-    }
+    Druecken(QObject* eltern, std::function<void(QKeyEvent*)> h) : QObject(eltern), m_h(std::move(h)) {}
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() == m_art) {
-            auto* k = static_cast<QKeyEvent*>(e);
-            if (!(m_art == QEvent::KeyRelease && k->isAutoRepeat()))
-                m_h(k);
-        }
+        if (e->type() == QEvent::KeyPress)
+            m_h(static_cast<QKeyEvent*>(e));
         return QObject::eventFilter(o, e);
     }
 
 private:
-    QEvent::Type m_art;
     std::function<void(QKeyEvent*)> m_h;
 };
 
@@ -138,7 +131,7 @@ void keyUp(QWidget* w, Handler h)
 
 void keyPress(QWidget* w, std::function<void(int)> h)
 {
-    w->installEventFilter(new TastenFilter(w, QEvent::KeyPress, [h = std::move(h)](QKeyEvent* k) {
+    w->installEventFilter(new Druecken(w, [h = std::move(h)](QKeyEvent* k) {
         if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab)
             return;
         const int z = zeichen(k);
