@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
+#include <QWindow>
 
 Testumgebung::Testumgebung()
 {
@@ -107,6 +108,21 @@ QString abgeschnitten(const QWidget* f)
             break;
     }
     return {};
+}
+
+WieAufX::WieAufX()
+{
+    qApp->installEventFilter(this);
+}
+
+bool WieAufX::eventFilter(QObject* o, QEvent* e)
+{
+    auto* w = qobject_cast<QWindow*>(o);
+    if (e->type() == QEvent::Expose && w && w->isExposed() && !w->property("wieAufX").toBool()) {
+        w->setProperty("wieAufX", true);
+        w->requestActivate();
+    }
+    return false;
 }
 
 void alleSchliessen()

@@ -104,6 +104,15 @@ QString nichtGanz(const QWidget* feld);
 // Empty when no frame or window around the field cuts it; else which one.
 QString abgeschnitten(const QWidget* feld);
 
+// For its lifetime every window is activated as on X: once more when it is
+// first exposed, which follows its map, so after whatever was asked to be in
+// front while it was being mapped (the offscreen platform activates at once).
+class WieAufX : public QObject {
+public:
+    WieAufX();
+    bool eventFilter(QObject* o, QEvent* e) override;
+};
+
 // Closes every window of the program and destroys it.
 void alleSchliessen();
 
