@@ -129,6 +129,7 @@ public:
     {
         if (e->type() == QEvent::Expose && static_cast<QWindow*>(o)->isExposed()) {
             o->removeEventFilter(this);
+            setParent(nullptr); // a window shown again before this goes gets a new one
             deleteLater();
             QWidget* v = vorn();
             if (v && v->isVisible() && v->windowHandle() != o) {
