@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QThreadPool>
 #include <QTimer>
+#include <QWindow>
 
 namespace fenster {
 namespace {
@@ -109,6 +110,43 @@ private:
     QWidget* m_haupt;
 };
 
+// The window last brought to the front.
+QPointer<QWidget>& vorn()
+{
+    static QPointer<QWidget> v;
+    return v;
+}
+
+// On X a window just shown is activated once it is mapped, by the window
+// manager or by Qt's request that waited for the map, and so after a window
+// brought to the front right after it (a page that comes back in front of the
+// window it opened). When such a window is first exposed, which follows its
+// map, the window last brought to the front asks again, so that it ends
+// active.
+class Aufdeckung : public QObject {
+public:
+    explicit Aufdeckung(QWindow* fenster) : QObject(fenster)
+    {
+        setObjectName(name);
+        fenster->installEventFilter(this);
+    }
+    static inline const QString name = QStringLiteral("fensterAufdeckung");
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Expose && static_cast<QWindow*>(o)->isExposed()) {
+            o->removeEventFilter(this);
+            setParent(nullptr); // a window shown again before this goes gets a new one
+            deleteLater();
+            QWidget* v = vorn();
+            if (v && v->isVisible() && v->windowHandle() != o) {
+                v->raise();
+                v->activateWindow();
+            }
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 void anzeigeWaehlen()
@@ -201,10 +239,14 @@ void designLage(QWidget* w)
 
 void zeigeVorn(QWidget* w)
 {
+    const bool neu = !w->windowHandle() || !w->windowHandle()->isExposed();
     einpassen(w);
     w->show();
     w->raise();
     w->activateWindow();
+    vorn() = w;
+    if (neu && !w->windowHandle()->findChild<QObject*>(Aufdeckung::name, Qt::FindDirectChildrenOnly))
+        new Aufdeckung(w->windowHandle());
 }
 
 QWidget* zeige(const QString& name)

@@ -75,7 +75,8 @@ void designLage(QWidget* w);
 
 // Takes a window into the registry under its name (done by hole()).
 void merke(const QString& name, QWidget* w);
-// Shows a window modeless, without an owner, in front.
+// Shows a window modeless, without an owner, in front. It ends active also
+// when a window shown just before it is activated late, once it is mapped (X).
 void zeigeVorn(QWidget* w);
 
 // The same by the window's class, which need not be in the table: T has a

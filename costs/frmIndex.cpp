@@ -34,6 +34,9 @@ void faktorDesJahres(QLabel* ziel, std::span<const preisindizes::Faktor> tabelle
 frmIndex::frmIndex(QWidget* parent) : QWidget(parent)
 {
     setupUi(this);
+    // The button as wide as its caption needs, not the style's width of a
+    // command button, which would widen the top row.
+    Command1->setFixedWidth(Command1->fontMetrics().horizontalAdvance(Command1->text()) + twips(240));
     // The controls below the top row lie outside the first, low window.
     gridFlaeche->setSizeConstraint(QLayout::SetFixedSize);
     const int erste = twips(975);

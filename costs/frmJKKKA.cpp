@@ -18,7 +18,7 @@ frmJKKKA::frmJKKKA(QWidget* parent) : QWidget(parent)
 {
     setupUi(this);
     setWindowIcon(QIcon(QStringLiteral(":/icons/kleinklaeranlage.svg")));
-    resize(twips(10485, 7050).expandedTo(sizeHint()));
+    resize(twips(10485, 7050).expandedTo(minimumSizeHint()));
     fenster::designLage(this);
 
     ereignis::click(Command1, [this] { Command1_Click(); });

@@ -45,10 +45,13 @@ frmSchlammEindick::frmSchlammEindick(QWidget* parent) : QWidget(parent)
         w->setSizePolicy(p);
         w->hide();
     }
-    // One height for the rows of every column, so that they line up.
+    // One height for the rows of every column, so that they line up. The
+    // columns sit close, four pixels apart, so that the window's design width
+    // holds the long heading of the volume reduction; that column has no frame
+    // and no margin on the right.
     const int zeile = txtEW->sizeHint().height();
     for (QGridLayout* g : {gridTrockenmasse, gridVorher, gridNachher, gridReduzierung}) {
-        g->setContentsMargins(twips(90), twips(60), twips(90), twips(60));
+        g->setContentsMargins(twips(60), twips(60), g == gridReduzierung ? 0 : twips(60), twips(60));
         g->setRowMinimumHeight(0, Label2_3->sizeHint().height());
         for (int r = 1; r < 5; ++r)
             g->setRowMinimumHeight(r, zeile);
@@ -60,7 +63,11 @@ frmSchlammEindick::frmSchlammEindick(QWidget* parent) : QWidget(parent)
     for (QWidget* w : std::initializer_list<QWidget*>{lblTMkgh, lblTMta, lblSVm3h, lblSVm3a, Label3, lblentm3h,
                                                       lblentm3d, lblentm3a, lblwasm3h, lblwasm3d, lblwasm3a, lblSVred})
         w->setFixedHeight(zeile);
-    gridFlaeche->setContentsMargins(twips(120), twips(90), twips(120), twips(90));
+    // The button as wide as its caption needs, not the style's width of a
+    // command button, which would widen its column.
+    cmdTS->setFixedWidth(cmdTS->fontMetrics().horizontalAdvance(cmdTS->text()) + twips(240));
+    gridFlaeche->setContentsMargins(twips(60), twips(90), twips(60), twips(90));
+    gridFlaeche->setHorizontalSpacing(twips(60));
     gridFlaeche->setSizeConstraint(QLayout::SetFixedSize);
     Flaeche->adjustSize();
 

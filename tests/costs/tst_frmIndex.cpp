@@ -67,6 +67,16 @@ private slots:
                     (t.size() == 12 ? "OptKA!;Jahr" : "OptKanal!;Jahr") + z.jahr + ";Kosten+1", {z.faktor + u' '});
     }
     void rechnung() { zeile<frmIndex>({}, {.lesen = lies}); }
+
+    // The design's width, also with ten times the worked example's cost.
+    void groesse_data()
+    {
+        spalten();
+        reihe("design", "", "#breite=6585;#höhe=975");
+        reihe("zehnfach", "OptKA!;txtAusschreibungsjahr+1992;txtIkAusschreibung+10000000",
+              "#breite=6585;" + ganz("lblIKAusschreibung lblIK2003", "5.112.918,81 ;5.665.114,04 "));
+    }
+    void groesse() { zeile<frmIndex>(); }
 };
 
 QTEST_MAIN(TestIndex)

@@ -40,6 +40,17 @@ private slots:
             Fehler::Typen, "8000");
     }
     void rechnung() { zeile<frmJKKKA>({"txtIK"}); }
+
+    // The design's size, also with ten times the worked example's costs, and
+    // the wrapped captions whole.
+    void groesse_data()
+    {
+        spalten();
+        reihe("zehnfach", "txtE=40;txtIK=80000;txtEK=200;txtWK=2750;Command1!",
+              "#breite=10485;#höhe=7050;" + je("Label36 lblJKEuroa", "5.442 ;9.121 ") + u';'
+                  + ganz("txtNND_Text txtFM_Text Label36 lblJKEuroa"));
+    }
+    void groesse() { zeile<frmJKKKA>(); }
 };
 
 QTEST_MAIN(TestJKKKA)

@@ -33,11 +33,13 @@ private slots:
     }
     void winkel() { zeile<frmWinkel>(); }
 
-    // Values of fourteen digits and more, in sight whole: the box after the
-    // sine of 1 was written back, the arc cosine of a value close to 1.
+    // The design's size with every caption whole. Values of fourteen digits
+    // and more, in sight whole: the box after the sine of 1 was written back,
+    // the arc cosine of a value close to 1.
     void grosseWerte_data()
     {
         spalten();
+        reihe("design", "", "#breite=9330;#höhe=2910;" + ganz("Label4 Option4"));
         reihe("sinus 1", "txtBetrag=1;Option1!", "txtBetrag=0,99999999999999;txtBetrag.ganz=ja");
         reihe("kosinus 0,5", "txtBetrag=0,5;Option2!", "lblArkuskosinus=1,0471975511966;lblArkuskosinus.ganz=ja");
         reihe("kosinus fast 1", "txtBetrag=0,99999999999999;Option2!",

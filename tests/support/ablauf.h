@@ -172,6 +172,12 @@ inline QString farbe(const QWidget* c)
     return c->palette().color(c->foregroundRole()).name();
 }
 
+// "name.fett": "ja" when its text is drawn bold, else "nein".
+inline QString fett(const QWidget* c)
+{
+    return QString::fromLatin1(c->font().bold() ? "ja" : "nein");
+}
+
 // "name.ganz": "ja" when its text is in sight whole, else what cuts it.
 inline QString ganz(const QWidget* c)
 {
@@ -245,6 +251,8 @@ inline QString wert(QWidget* w, const QString& name)
         return an(c);
     if (art == u"farbe")
         return farbe(c);
+    if (art == u"fett")
+        return fett(c);
     if (art == u"ganz")
         return ganz(c);
     if (art == u"grund")
@@ -259,7 +267,7 @@ inline QString wert(QWidget* w, const QString& name)
 
 // For expected texts "name=text" the actual ones in that form, read as
 // lesen:: says: "name" the control's text, "@name" whether it is enabled,
-// "name.farbe", "name.ganz", "name.grund", "name.lage", "name.tabfolge",
+// "name.farbe", "name.fett", "name.ganz", "name.grund", "name.lage", "name.tabfolge",
 // "name.visible" (or another property), "#höhe" and "#breite" the window's
 // size in twips, "#titel" its title, "#grund" its background as drawn in its
 // corner, "#fokus" the control that has the focus, "#offen" the windows in

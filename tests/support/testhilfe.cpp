@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
+#include <QWindow>
 
 Testumgebung::Testumgebung()
 {
@@ -88,7 +89,10 @@ QString nichtGanz(const QWidget* f)
 {
     if (f->height() < f->fontMetrics().height())
         return QStringLiteral("Feld %1 px hoch, Text %2 px").arg(f->height()).arg(f->fontMetrics().height());
-    if (auto* l = qobject_cast<const QLabel*>(f); l && l->width() < l->sizeHint().width())
+    // A label that wraps its text needs the height of its lines at its width.
+    if (auto* l = qobject_cast<const QLabel*>(f); l && l->wordWrap() && l->height() < l->heightForWidth(l->width()))
+        return QStringLiteral("Feld %1 px hoch, Text %2 px").arg(l->height()).arg(l->heightForWidth(l->width()));
+    if (auto* l = qobject_cast<const QLabel*>(f); l && !l->wordWrap() && l->width() < l->sizeHint().width())
         return QStringLiteral("Feld %1 px, Text %2 px").arg(l->width()).arg(l->sizeHint().width());
     if (auto* e = qobject_cast<const QLineEdit*>(f)) {
         const int noetig = e->fontMetrics().horizontalAdvance(e->text()) + 1;
@@ -107,6 +111,21 @@ QString abgeschnitten(const QWidget* f)
             break;
     }
     return {};
+}
+
+WieAufX::WieAufX()
+{
+    qApp->installEventFilter(this);
+}
+
+bool WieAufX::eventFilter(QObject* o, QEvent* e)
+{
+    auto* w = qobject_cast<QWindow*>(o);
+    if (e->type() == QEvent::Expose && w && w->isExposed() && !w->property("wieAufX").toBool()) {
+        w->setProperty("wieAufX", true);
+        w->requestActivate();
+    }
+    return false;
 }
 
 void alleSchliessen()

@@ -98,11 +98,21 @@ void ersetze(QLineEdit* box, const QString& text);
 void ruhe();
 
 // Empty when the field's text is in sight whole: the field as high as its
-// text, a label as wide as Qt says its text needs, a box's text area as wide as its text, and no frame or
+// text, a label as wide as Qt says its text needs (one that wraps it as high
+// as its lines), a box's text area as wide as its text, and no frame or
 // window around the field cutting it; else what cuts it.
 QString nichtGanz(const QWidget* feld);
 // Empty when no frame or window around the field cuts it; else which one.
 QString abgeschnitten(const QWidget* feld);
+
+// For its lifetime every window is activated as on X: once more when it is
+// first exposed, which follows its map, so after whatever was asked to be in
+// front while it was being mapped (the offscreen platform activates at once).
+class WieAufX : public QObject {
+public:
+    WieAufX();
+    bool eventFilter(QObject* o, QEvent* e) override;
+};
 
 // Closes every window of the program and destroys it.
 void alleSchliessen();

@@ -36,6 +36,8 @@ private slots:
             je("txtTMtd lblTMkgh lblTMta txtSVm3d lblSVm3h lblSVm3a lblentm3h lblentm3d lblentm3a lblwasm3h lblwasm3d "
                "lblwasm3a lblSVred Label3.visible",
                "0,05;2,083;18,25;1,00;0,04;365,00;0,008;0,20;73,00;0,0;0,8;292,0;80,0;true"));
+        // The design's size; the reduction in blue bold.
+        reihe("größe und aussehen", bsp, "#breite=9660;#höhe=3075;lblSVred.farbe=#0000ff;lblSVred.fett=ja");
         reihe("t/a gerundet", "txtEW+1234", "txtTMtd=0,06;lblTMta=21,90");
         reihe("trockenmasse", "txtTMtd+0,05",
               "txtEW=1.000;lblTMkgh=2,1;lblTMta=18,25;txtTS.visible=true;txtentTS.visible=false");

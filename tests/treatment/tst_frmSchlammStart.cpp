@@ -174,6 +174,15 @@ private slots:
     }
     void zeilen() { zeile<frmSchlammStart>(); }
 
+    // The same on X, where the sludge quantity window, opened by a row, is
+    // activated only once it is mapped, after page A asked to be in front.
+    void zeilenAufX_data() { zeilen_data(); }
+    void zeilenAufX()
+    {
+        WieAufX x;
+        zeile<frmSchlammStart>();
+    }
+
     // "Schlammengen nach Imhoff" closes only the sludge quantity window; an
     // open page (as it was) and other windows stay, the data source comes
     // back with no option chosen, and a row brings the sludge quantity window

@@ -1,5 +1,6 @@
 // The pond window: both design pages, their warnings and error blocks, the way to the basin.
 #include "ablauf.h"
+#include "datum.h"
 #include "frmPyramidenstumpf.h"
 #include "frm_natürl_bel_Teich.h"
 #include "hauptfenster.h"
@@ -118,6 +119,24 @@ private slots:
         QTRY_COMPARE(vorab().size(), 1);
         delete haupt;
         QVERIFY(vorab().isEmpty());
+        alleSchliessen();
+    }
+
+    // A window built before midnight and shown after it shows the new day.
+    void datumBeimZeigen()
+    {
+        Testumgebung umgebung;
+        struct : datum::Uhr {
+            QDate tag{2007, 10, 16};
+            QDate heute() const override { return tag; }
+        } uhr;
+        datum::setzeUhr(&uhr);
+        const auto zurueck = qScopeGuard([] { datum::setzeUhr(nullptr); });
+        auto* w = fenster::hole<frm_natürl_bel_Teich>();
+        uhr.tag = uhr.tag.addDays(1);
+        fenster::zeigeVorn(w);
+        for (const QLabel* l : {w->Label27, w->Label43})
+            QCOMPARE(l->text(), QStringLiteral("Mittwoch, 17. Oktober 2007\n"));
         alleSchliessen();
     }
 };
