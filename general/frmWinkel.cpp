@@ -18,7 +18,7 @@ frmWinkel::frmWinkel(QWidget* parent) : QWidget(parent)
     setupUi(this);
     for (QLabel* l : {lblATn, lblArkuskosinus, lblAlphaGrad, lblAlphaGon}) {
         l->setFixedHeight(txtBetrag->sizeHint().height());
-        l->setMinimumWidth(twips(1455));
+        l->setMinimumWidth(twips(1980));
     }
     txtBetrag->setMinimumWidth(twips(1215));
     resize(twips(9330, 2910));

@@ -436,6 +436,7 @@ private slots:
             QWidget* w = oeffne(QString::fromUtf8(QTest::currentDataTag()).section(u',', 0, 0));
             QVERIFY(w);
             const auto schliessen = qScopeGuard([] { alleSchliessen(); });
+            const int breite = w->width();
             for (const QString& s : schritte) {
                 tastatur ? perTastatur(w, s) : perMaus(w, s);
                 QCoreApplication::processEvents(); // as between a user's steps
@@ -443,6 +444,7 @@ private slots:
                     return;
             }
             QCOMPARE(stand(w, soll), soll);
+            QCOMPARE(w->width(), breite); // the worked example fits the window as it opened
             for (const QString& name : lesen::offen().split(u','))
                 for (const QString& s : inhalt(fenster::offen(name)))
                     gezeigt[tastatur] << name + u'/' + s;
