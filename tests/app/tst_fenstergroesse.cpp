@@ -51,6 +51,9 @@ private slots:
                                               << "txtGefälleAbsolut=0,35" << 0;
         QTest::newRow("index, drei neue jahre") << "frmIndex"
                                                 << "OptKA!;" + index << index + u';' + index + u';' + index << 0;
+        const QString gesucht = "txtDN=300;txtls=100;Command1!";
+        QTest::newRow("gefälle gesucht, dreimal neu")
+            << "frmGefaelle_gesucht" << gesucht << gesucht + u';' + gesucht + u';' + gesucht << 0;
         QTest::newRow("euro in DM, brutto getippt") << "frmEuro"
                                                     << "Option1!" << tippe("BruttoEuro", "1234567,89") << 1;
         QTest::newRow("einwohner getippt") << "frmEW"
