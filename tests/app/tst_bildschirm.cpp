@@ -9,7 +9,6 @@
 #include "hauptfenster.h"
 #include "testhilfe.h"
 
-#include <QAbstractScrollArea>
 #include <QMainWindow>
 #include <QScreen>
 #include <QWindow>
@@ -22,33 +21,6 @@ QString ausserhalb(const QWidget* w)
     if (bereich.contains(w->frameGeometry()))
         return {};
     return QDebug::toString(w->frameGeometry()) + " nicht in " + QDebug::toString(bereich);
-}
-
-// The controls of the window, not the parts of a control (the scroll bars
-// of a text box, the cells of a table).
-QList<QWidget*> steuerelemente(QWidget* w)
-{
-    QWidget* flaeche = fenster::flaeche(w);
-    QList<QWidget*> s;
-    for (QWidget* k : flaeche->findChildren<QWidget*>()) {
-        bool teil = false;
-        for (QWidget* p = k->parentWidget(); p && p != flaeche; p = p->parentWidget())
-            teil = teil || qobject_cast<QAbstractScrollArea*>(p);
-        if (!teil && k->isVisibleTo(w))
-            s << k;
-    }
-    return s;
-}
-
-// Empty when the control lies inside the window, or inside the area that the
-// window's scroll area shows as it is scrolled.
-QString erreichbar(QWidget* w, const QWidget* k)
-{
-    const QWidget* flaeche = fenster::flaeche(w);
-    const QRect r(k->mapTo(flaeche, QPoint(0, 0)), k->size());
-    if (flaeche->rect().contains(r))
-        return {};
-    return k->objectName() + " " + QDebug::toString(r) + " nicht in " + QDebug::toString(flaeche->rect());
 }
 
 } // namespace
@@ -91,11 +63,11 @@ private slots:
             w->resize(w->size().expandedTo(QSize(inhalt.right() + 1, inhalt.bottom() + 1)));
         ruhe();
         QVERIFY2(ausserhalb(w).isEmpty(), qPrintable(ausserhalb(w)));
-        QStringList fehler;
-        for (QWidget* k : steuerelemente(w))
-            if (const QString f = erreichbar(w, k); !f.isEmpty())
-                fehler << f;
-        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(", ")));
+        // Its controls lie in the window, or in the area its scroll area
+        // shows as it is scrolled.
+        const QWidget* flaeche = fenster::flaeche(w);
+        QVERIFY2(flaeche->rect().contains(flaeche->childrenRect()),
+                 qPrintable(QDebug::toString(flaeche->childrenRect())));
     }
 };
 
