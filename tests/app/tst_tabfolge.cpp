@@ -194,11 +194,11 @@ std::pair<QTabWidget*, int> seite(QWidget* c)
     return {nullptr, 0};
 }
 
-// A step of the row runner ("box=text", "box~Return", "knopf!", "liste>text",
-// "leiste>30") as a keyboard user takes it: by Tab to the control (to a
-// page by the arrow keys on the tab bar), then the text typed over the text
-// that Tab selected, the key, Enter on a button, Space on an option, the
-// arrow keys in a list or on a scroll bar.
+// A step of the row runner ("box=text", "box~Return", "knopf!", "leiste>30")
+// as a keyboard user takes it: by Tab to the control (to a page by the arrow
+// keys on the tab bar), then the text typed over the text that Tab selected,
+// the key, Enter on a button, Space on an option, the arrow keys on a scroll
+// bar.
 void perTastatur(QWidget* w, const QString& s)
 {
     const qsizetype k = s.indexOf(QRegularExpression(QStringLiteral("[=~!>]")));
@@ -217,7 +217,6 @@ void perTastatur(QWidget* w, const QString& s)
         return;
     auto* box = qobject_cast<QLineEdit*>(c);
     auto* knopf = qobject_cast<QAbstractButton*>(c);
-    auto* liste = qobject_cast<QListWidget*>(c);
     auto* leiste = qobject_cast<QScrollBar*>(c);
     if (s.at(k) == u'~') {
         QTest::keySequence(c, QKeySequence(text));
@@ -228,11 +227,6 @@ void perTastatur(QWidget* w, const QString& s)
             QTest::keyClick(knopf, Qt::Key_Return);
         else if (!knopf->isChecked() || !knopf->autoExclusive())
             QTest::keyClick(knopf, Qt::Key_Space);
-    } else if (liste) {
-        const int zeile = liste->row(liste->findItems(text, Qt::MatchExactly).value(0));
-        for (int n = liste->count(); n > 0 && liste->currentRow() != zeile; --n)
-            QTest::keyClick(liste, liste->currentRow() < zeile ? Qt::Key_Down : Qt::Key_Up);
-        QCOMPARE(liste->currentRow(), zeile);
     } else {
         QVERIFY2(leiste, qPrintable(s));
         const bool quer = leiste->orientation() == Qt::Horizontal;
