@@ -73,6 +73,11 @@ int main(int argc, char* argv[])
     fenster::anzeigeWaehlen();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelmo"));
+    // A dock finds the desktop entry of the running program by its name: on
+    // Wayland Qt hands it over as the app id. On X, Qt 6.4 names the window
+    // class after the application name, "Kelmo", which the entry gives as its
+    // StartupWMClass.
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.dorvent.Kelmo"));
     aussehen::anwenden();
     frmStart start;
     start.show();

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Starts the real program in a virtual X display, opens "Technik" >
+# Starts the real program in a virtual X display, checks that a dock finds
+# its desktop entry by the main window's class, opens "Technik" >
 # "Hydraulik" > "Gefälle gegeben" with the keyboard and checks that the pipe
 # flow window appeared; then closes both windows as a user does and checks
 # that the program ends by itself, with status 0 (a leak found at its exit in
@@ -7,7 +8,8 @@
 set -u
 kelmo=$1
 fensterzu=$2
-for cmd in Xvfb xdotool; do
+eintrag=$3
+for cmd in Xvfb xdotool xprop; do
   command -v "$cmd" >/dev/null || { echo "smoke: $cmd is missing"; exit 1; }
 done
 # Xvfb picks a free display itself and names it once it accepts clients;
@@ -34,6 +36,14 @@ QT_QPA_PLATFORM=xcb QT_STYLE_OVERRIDE=windows "$kelmo" &
 kelmo_pid=$!
 warte_auf "Dorvent - Lurmisch" || { echo "smoke: main window did not appear"; exit 1; }
 haupt=$(xdotool search --name "^Dorvent - Lurmisch\$" | head -n1)
+# A dock on X takes the entry whose StartupWMClass is the window's class, or
+# else the entry named as the class.
+klasse=$(xprop -id "$haupt" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = ".*", "\(.*\)"$/\1/p')
+soll=$(sed -n 's/^StartupWMClass=//p' "$eintrag")
+soll=${soll:-$(basename "$eintrag" .desktop)}
+[ "$klasse" = "$soll" ] ||
+  { echo "smoke: the main window's class \"$klasse\" does not lead a dock to $(basename "$eintrag") (\"$soll\")"; exit 1; }
+echo "smoke: the main window's class leads a dock to its desktop entry"
 xdotool windowactivate --sync "$haupt" 2>/dev/null || xdotool windowfocus --sync "$haupt"
 sleep 0.3
 # Alt opens the menu bar at "Abwasserbehandlung"; Right to "Technik", Down
