@@ -8,6 +8,9 @@ shift
 for cmd in Xvfb openbox xprop; do
   command -v "$cmd" >/dev/null || { echo "mit_fenstermanager: $cmd is missing"; exit 1; }
 done
+# Xvfb picks a free display itself and names it once it accepts clients;
+# -noreset keeps it from restarting when a short-lived client (xdotool)
+# disconnects, which a client connecting just then would not survive.
 nummer=$(mktemp)
 Xvfb -displayfd 3 -noreset -screen 0 "${groesse}x24" -nolisten tcp 3>"$nummer" >/dev/null 2>&1 &
 xvfb=$!

@@ -1,28 +1,19 @@
 #!/usr/bin/env bash
-# Starts the real program in a virtual X display, checks that a dock finds
-# its desktop entry by the main window's class, opens "Technik" >
-# "Hydraulik" > "Gefälle gegeben" with the keyboard and checks that the pipe
-# flow window appeared; then closes both windows as a user does and checks
+# Starts the real program on X with a window manager (mit_fenstermanager.sh),
+# checks that a dock finds its desktop entry by the main window's class, opens
+# "Technik" > "Hydraulik" > "Gefälle gegeben" with the keyboard and checks that
+# the pipe flow window appeared; then closes both windows as a user does and checks
 # that the program ends by itself, with status 0 (a leak found at its exit in
 # the sanitizer build makes it non-zero).
 set -u
 kelmo=$1
 fensterzu=$2
 eintrag=$3
-for cmd in Xvfb xdotool xprop; do
+for cmd in xdotool xprop; do
   command -v "$cmd" >/dev/null || { echo "smoke: $cmd is missing"; exit 1; }
 done
-# Xvfb picks a free display itself and names it once it accepts clients;
-# -noreset keeps it from restarting when a short-lived client (xdotool)
-# disconnects, which a client connecting just then would not survive.
-nummer=$(mktemp)
-Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$nummer" >/dev/null 2>&1 &
-xvfb=$!
 kelmo_pid=
-trap 'kill $kelmo_pid $xvfb 2>/dev/null; wait 2>/dev/null; rm -f "$nummer"' EXIT
-for _ in $(seq 100); do [ -s "$nummer" ] && break; sleep 0.05; done
-[ -s "$nummer" ] || { echo "smoke: Xvfb did not start"; exit 1; }
-export DISPLAY=:$(head -n1 "$nummer")
+trap 'kill $kelmo_pid 2>/dev/null; wait 2>/dev/null' EXIT
 
 warte_auf() { # window title
   for _ in $(seq 100); do
