@@ -19,11 +19,6 @@ frmStart::frmStart(QWidget* parent) : QMainWindow(parent)
     setupUi(this);
     setWindowIcon(QIcon(QStringLiteral(":/icons/kelmo.svg")));
 
-    // A menu item chosen with Enter opens its window before the key is let
-    // go; that release must not reach the new window's first box.
-    auto* taste = new ereignis::GehalteneTaste(this);
-    menubar->installEventFilter(taste);
-
     // The menu from the table: a row goes into the last submenu one level
     // above it, or into the menu bar.
     QList<QWidget*> oben{menubar};
@@ -33,7 +28,6 @@ frmStart::frmStart(QWidget* parent) : QMainWindow(parent)
         if (p.aktion.art == Art::Untermenue || p.aktion.art == Art::UntermenueMitSchliessregel) {
             auto* m = new QMenu(text, oben.last());
             m->setObjectName(fensterliste::punktname(p));
-            m->installEventFilter(taste);
             oben.last()->addAction(m->menuAction());
             oben << m;
             if (p.aktion.art == Art::UntermenueMitSchliessregel)
@@ -42,10 +36,10 @@ frmStart::frmStart(QWidget* parent) : QMainWindow(parent)
             auto* a = new QAction(text, this);
             a->setObjectName(fensterliste::punktname(p));
             oben.last()->addAction(a);
-            connect(a, &QAction::triggered, this, [this, taste, &p] {
-                taste->verschlucke();
-                ereignis::geschuetzt([this, &p] { Click(p); });
-            });
+            // Chosen with Enter, the item opens its window before the key is
+            // let go; the new window's first box takes that release as no
+            // input (ereignis::keyUp).
+            connect(a, &QAction::triggered, this, [this, &p] { ereignis::geschuetzt([this, &p] { Click(p); }); });
         }
     }
 

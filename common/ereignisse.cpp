@@ -64,27 +64,6 @@ private:
     QSet<int> m_gedrueckt;
 };
 
-// Swallows the pending release application-wide; any other key press ends it.
-class Verschlucker : public QObject {
-public:
-    using QObject::QObject;
-    int taste = 0;
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (taste != 0 && (e->type() == QEvent::KeyRelease || e->type() == QEvent::KeyPress)) {
-            auto* k = static_cast<QKeyEvent*>(e);
-            const bool weg = e->type() == QEvent::KeyRelease && k->key() == taste && !k->isAutoRepeat();
-            if (weg || e->type() == QEvent::KeyPress) {
-                taste = 0;
-                qApp->removeEventFilter(this);
-            }
-            if (weg)
-                return true;
-        }
-        return QObject::eventFilter(o, e);
-    }
-};
-
 } // namespace
 
 int zeichen(const QKeyEvent* k)
@@ -353,31 +332,6 @@ void tastaturRegeln()
         regeln = new Tastatur(qApp);
         qApp->installEventFilter(regeln);
     }
-}
-
-void verschluckeLoslassen(int taste)
-{
-    static QPointer<Verschlucker> verschlucker;
-    if (!verschlucker)
-        verschlucker = new Verschlucker(qApp);
-    if (verschlucker->taste == 0)
-        qApp->installEventFilter(verschlucker);
-    verschlucker->taste = taste;
-}
-
-bool GehalteneTaste::eventFilter(QObject* o, QEvent* e)
-{
-    if (e->type() == QEvent::KeyPress)
-        m_taste = static_cast<QKeyEvent*>(e)->key();
-    else if (e->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(e)->isAutoRepeat())
-        m_taste = 0;
-    return QObject::eventFilter(o, e);
-}
-
-void GehalteneTaste::verschlucke()
-{
-    if (m_taste != 0)
-        verschluckeLoslassen(std::exchange(m_taste, 0));
 }
 
 } // namespace ereignis

@@ -58,10 +58,6 @@ void fehlerblock(const Handler& schritte, const Handler& ruecksetzen, const QStr
                  const QString& titel = QStringLiteral("Eingabefehler"),
                  Reihenfolge reihenfolge = Reihenfolge::RuecksetzenZuerst);
 
-// The release of this key, pressed to close a message box, is not passed on:
-// it would reach the input box below as a new key release.
-void verschluckeLoslassen(int taste);
-
 // The keyboard rules of every window, for the whole program (installed once
 // with the look; later calls change nothing):
 // - Enter and keypad Enter press a focused command button as Space does
@@ -77,19 +73,5 @@ void verschluckeLoslassen(int taste);
 //   gives the focus to the first control in sight, as Tab does: a box with
 //   its text selected.
 void tastaturRegeln();
-
-// Watches the controls it is installed on for a key that is pressed there but
-// not yet let go (the key that closes a box or chooses a menu item), and
-// hands its release to verschluckeLoslassen when asked.
-class GehalteneTaste : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* o, QEvent* e) override;
-    // Swallows the release of the key still held, if any.
-    void verschlucke();
-
-private:
-    int m_taste = 0;
-};
 
 } // namespace ereignis

@@ -1,6 +1,5 @@
 #include "meldung.h"
 
-#include "ereignisse.h"
 #include "laufzeitfehler.h"
 #include "naht.h"
 
@@ -36,13 +35,9 @@ public:
             mb.setDefaultButton(mb.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
             mb.setEscapeButton(mb.defaultButton());
         }
-        // The key that closes the box is let go over the input box below.
-        ereignis::GehalteneTaste offen;
-        mb.installEventFilter(&offen);
-        for (QWidget* w : mb.findChildren<QWidget*>())
-            w->installEventFilter(&offen);
+        // The key that closes the box is let go over the input box below,
+        // which takes no release of a key pressed elsewhere as input.
         mb.exec();
-        offen.verschlucke();
         if (ja)
             return mb.clickedButton() == ja ? Ja : Nein;
         return Ok;
